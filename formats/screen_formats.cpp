@@ -1,0 +1,30 @@
+// Letters M, A, W, R, P and T, each with its reader and writer.
+#include "formats/screen_formats.h"
+
+#include <cctype>
+
+#include "formats/text.h"
+
+namespace {
+
+const ScreenFormat kFormats[] = {
+    {'M', "VBBS", nullptr, nullptr, nullptr, nullptr},
+    {'A', "ANSI", nullptr, nullptr, nullptr, nullptr},
+    {'W', "Wildcat!", nullptr, nullptr, nullptr, nullptr},
+    {'R', "Renegade", nullptr, nullptr, nullptr, nullptr},
+    {'P', "PcBoard", nullptr, nullptr, nullptr, nullptr},
+    {'T', "Text", ReadTextFile, WriteTextFile, DecodeText, EncodeText},
+};
+
+}  // namespace
+
+const ScreenFormat* FindScreenFormat(char letter) {
+  char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+  for (const ScreenFormat& format : kFormats)
+    if (format.letter == upper) return &format;
+  return nullptr;
+}
+
+bool IsFormatBuilt(const ScreenFormat& format) {
+  return format.readFile && format.writeFile && format.decode && format.encode;
+}

@@ -1,0 +1,62 @@
+// File side of ByteInput: POSIX reads into a buffer, failures into DOS codes.
+#include "platform/byte_input.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace {
+constexpr size_t kBufferSize = 64 * 1024;
+}
+
+ByteInput::ByteInput(std::span<const uint8_t> bytes)
+    : data_(bytes.data()), length_(bytes.size()) {}
+
+ByteInput::~ByteInput() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+void ByteInput::Open(const std::string& fileName) {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+  isFile_ = true;
+  data_ = nullptr;
+  position_ = length_ = 0;
+  int fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    RecordIoStatus(DosCodeForErrno(errno, FileOperation::kOpenForReading));
+    return;
+  }
+  fd_ = fd;
+  buffer_.resize(kBufferSize);
+  data_ = buffer_.data();
+}
+
+void ByteInput::Close() {
+  if (fd_ < 0) {
+    RecordIoStatus(kFileNotOpen);
+    return;
+  }
+  if (::close(fd_) != 0) RecordIoStatus(DosCodeForErrno(errno, FileOperation::kClose));
+  fd_ = -1;
+  data_ = nullptr;
+  position_ = length_ = 0;
+}
+
+bool ByteInput::Refill() {
+  if (fd_ < 0 || PeekIoStatus() != 0) return false;
+  for (;;) {
+    ssize_t got = ::read(fd_, buffer_.data(), buffer_.size());
+    if (got > 0) {
+      position_ = 0;
+      length_ = static_cast<size_t>(got);
+      return true;
+    }
+    if (got == 0) return false;
+    if (errno == EINTR) continue;
+    // A directory opened by name fails here with EISDIR: DOS could not read it either.
+    RecordIoStatus(DosCodeForErrno(errno, FileOperation::kRead));
+    return false;
+  }
+}

@@ -1,0 +1,52 @@
+// Byte input of a DOS text file: one byte of look-ahead, and the byte 26
+// (Ctrl-Z) ends the input wherever it stands. It reads a file through the I/O
+// status, or bytes already in memory (fuzzers and benchmarks walk the same
+// readers over those). A file read failure records its code and ends the input.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/io_status.h"
+
+constexpr uint8_t kEndOfFileByte = 26;
+
+class ByteInput {
+ public:
+  ByteInput() = default;
+  explicit ByteInput(std::span<const uint8_t> bytes);
+  ~ByteInput();
+  ByteInput(const ByteInput&) = delete;
+  ByteInput& operator=(const ByteInput&) = delete;
+
+  // Opens a file for reading; a failure is recorded in the I/O status.
+  void Open(const std::string& fileName);
+  // Closes the file; closing one that is not open records 103.
+  void Close();
+
+  // True at the physical end, before a byte 26, while an I/O code is recorded,
+  // and when nothing is open.
+  bool AtEnd() {
+    if (position_ == length_ && !Refill()) return true;
+    return data_[position_] == kEndOfFileByte || (isFile_ && PeekIoStatus() != 0);
+  }
+  // The next byte without taking it; only valid when !AtEnd().
+  uint8_t Peek() const { return data_[position_]; }
+  // Takes the next byte; only valid when !AtEnd().
+  uint8_t Read() { return data_[position_++]; }
+  // True when the next byte exists and equals `byte` (a look-ahead test).
+  bool NextIs(uint8_t byte) { return !AtEnd() && Peek() == byte; }
+
+ private:
+  bool Refill();
+
+  const uint8_t* data_ = nullptr;
+  size_t position_ = 0;
+  size_t length_ = 0;
+  bool isFile_ = false;
+  int fd_ = -1;
+  std::vector<uint8_t> buffer_;
+};

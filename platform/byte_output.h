@@ -1,0 +1,48 @@
+// Byte output of a DOS file: created (replacing an existing file), written
+// and closed through the I/O status. While a code is recorded, writes do
+// nothing. Output may also go to memory, for fuzzers, benchmarks and tests.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/io_status.h"
+
+class ByteOutput {
+ public:
+  ByteOutput() = default;
+  explicit ByteOutput(std::string& memory) : memory_(&memory) {}
+  ~ByteOutput();
+  ByteOutput(const ByteOutput&) = delete;
+  ByteOutput& operator=(const ByteOutput&) = delete;
+
+  // Creates or truncates the file; a failure is recorded in the I/O status.
+  void Create(const std::string& fileName);
+  // Flushes and closes; closing a file that is not open records 103.
+  void Close();
+
+  void Write(uint8_t byte) {
+    if (memory_) {
+      memory_->push_back(static_cast<char>(byte));
+      return;
+    }
+    if (used_ == sizeof buffer_) Flush();
+    if (fd_ >= 0 && PeekIoStatus() == 0) buffer_[used_++] = byte;
+  }
+  void Write(std::string_view text) {
+    if (memory_) {
+      memory_->append(text);
+      return;
+    }
+    for (char c : text) Write(static_cast<uint8_t>(c));
+  }
+
+ private:
+  void Flush();
+
+  std::string* memory_ = nullptr;
+  int fd_ = -1;
+  size_t used_ = 0;
+  uint8_t buffer_[16 * 1024];
+};
