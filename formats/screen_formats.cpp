@@ -3,13 +3,14 @@
 
 #include <cctype>
 
+#include "formats/ansi.h"
 #include "formats/text.h"
 
 namespace {
 
 const ScreenFormat kFormats[] = {
     {'M', "VBBS", nullptr, nullptr, nullptr, nullptr},
-    {'A', "ANSI", nullptr, nullptr, nullptr, nullptr},
+    {'A', "ANSI", ReadAnsiFile, WriteAnsiFile, DecodeAnsi, EncodeAnsi},
     {'W', "Wildcat!", nullptr, nullptr, nullptr, nullptr},
     {'R', "Renegade", nullptr, nullptr, nullptr, nullptr},
     {'P', "PcBoard", nullptr, nullptr, nullptr, nullptr},

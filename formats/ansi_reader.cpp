@@ -1,0 +1,239 @@
+// ANSI reader: plays the bytes into the screen like the old program's small
+// terminal, which departs from ECMA-48 on purpose: row and column are bytes
+// that wrap at 256; the bracket after ESC is never checked and everything up to
+// the first of eleven final characters belongs to the sequence (text, line ends
+// and further ESC bytes too); K leaves the column at 80; J erases the whole
+// screen whatever its parameter; only SGR 0 turns bold and blink off.
+#include <array>
+#include <cassert>
+#include <string_view>
+
+#include "formats/ansi.h"
+#include "platform/text_console.h"
+
+namespace {
+
+constexpr uint8_t kEscape = 27;
+constexpr uint8_t kLineFeed = 10;
+constexpr uint8_t kCarriageReturn = 13;
+
+// The bytes that end a sequence; case matters (h, M and the rest never end one).
+constexpr std::string_view kFinalCharacters = "ABCDHJKfmsu";
+
+// PC colour number of each ANSI colour (SGR 30-37 and 40-47 less their base).
+constexpr uint8_t kPcColourOfAnsi[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+
+// A sequence keeps at most 255 bytes, ESC included: the old program held it in
+// a Pascal string. Later bytes are read and dropped; the final one still acts.
+constexpr int kMaxSequenceLength = 255;
+constexpr int kMaxParameters = 10;
+constexpr int kMaxParameterDigits = 3;  // a fourth digit starts the next number
+
+// Erasing the screen covers margin row 51 and column 81 as well.
+constexpr int kFillColumns = kScreenColumns + 1;
+constexpr int kFillRows = kScreenRows + 1;
+
+constexpr std::array<bool, 256> kIsFinal = [] {
+  std::array<bool, 256> isFinal{};
+  for (char c : kFinalCharacters) isFinal[static_cast<uint8_t>(c)] = true;
+  return isFinal;
+}();
+
+// Row and column are bytes in the old terminal: every store wraps modulo 256,
+// so ESC[300H means row 44 and a move past 255 can land in the margin row 0.
+struct AnsiReader {
+  uint8_t column = 0;  // last column stored on this row; the next character goes to column + 1
+  uint8_t row = 1;
+  uint8_t savedColumn = 1;  // 1, not 0: a restore before any save skips column 1
+  uint8_t savedRow = 1;
+  uint8_t foreground = 7;  // PC colour 0 to 7
+  uint8_t background = 0;
+  bool bold = false;
+  bool blink = false;
+};
+
+struct AnsiSequence {
+  uint8_t text[kMaxSequenceLength];  // ESC and what followed it, as far as it was kept
+  int length = 0;
+  uint8_t last = 0;  // the last byte read, kept or not
+};
+
+struct AnsiParameters {
+  int values[kMaxParameters];
+  int count = 0;
+};
+
+bool IsDigit(uint8_t byte) { return byte >= '0' && byte <= '9'; }
+
+void FillScreen(ScreenBuffer& screen, uint8_t fore, uint8_t back) {
+  for (int column = 1; column <= kFillColumns; ++column)
+    for (int row = 1; row <= kFillRows; ++row) SetCell(screen, column, row, fore, back, ' ');
+}
+
+void ResetAnsiReader(AnsiReader& reader, ScreenBuffer& screen) {
+  FillScreen(screen, 7, 0);
+  reader = AnsiReader{};
+}
+
+uint8_t CellForeground(const AnsiReader& reader) {
+  return static_cast<uint8_t>(reader.foreground + (reader.bold ? 8 : 0) +
+                              (reader.blink ? kBlink : 0));
+}
+
+void StoreCharacter(AnsiReader& reader, ScreenBuffer& screen, uint8_t ch) {
+  ++reader.column;  // from 255 this wraps to 0, and the byte lands in margin column 0
+  if (reader.column > kScreenColumns) {
+    reader.column = 1;
+    ++reader.row;
+  }
+  assert(reader.row <= kScreenRows + 1);  // the read loop stops once the row passes 50
+  SetCell(screen, reader.column, reader.row, CellForeground(reader), reader.background, ch);
+}
+
+void AdvanceColumn(AnsiReader& reader, uint8_t count) {
+  int column = reader.column + count;
+  if (column > kScreenColumns) {
+    reader.column = static_cast<uint8_t>(column - kScreenColumns);
+    ++reader.row;
+  } else {
+    reader.column = static_cast<uint8_t>(column);
+  }
+}
+
+void EraseLine(AnsiReader& reader, ScreenBuffer& screen) {
+  for (int column = reader.column + 1; column <= kScreenColumns; ++column)
+    SetCell(screen, column, reader.row, CellForeground(reader), reader.background, ' ');
+  reader.column = kScreenColumns;  // also when nothing was erased: the next character starts a row
+}
+
+void ApplyGraphicRendition(AnsiReader& reader, int code) {
+  if (code == 0) {
+    reader.foreground = 7;
+    reader.background = 0;
+    reader.bold = false;
+    reader.blink = false;
+  } else if (code == 1) {
+    reader.bold = true;
+  } else if (code == 5) {
+    reader.blink = true;
+  } else if (code >= 30 && code <= 37) {
+    reader.foreground = kPcColourOfAnsi[code - 30];
+  } else if (code >= 40 && code <= 47) {
+    reader.background = kPcColourOfAnsi[code - 40];
+  }
+}
+
+// ESC and every byte after it up to the first final character or the end of the input.
+void CollectSequence(ByteInput& input, AnsiSequence& sequence) {
+  sequence.text[0] = kEscape;
+  sequence.length = 1;
+  sequence.last = kEscape;
+  while (!input.AtEnd() && !kIsFinal[sequence.last]) {
+    sequence.last = input.Read();
+    if (sequence.length < kMaxSequenceLength) sequence.text[sequence.length++] = sequence.last;
+  }
+}
+
+// Runs of up to three digits anywhere before the last kept byte; a number may
+// run into that byte. Everything else separates numbers, so ESC[;5H has one.
+AnsiParameters ScanParameters(const AnsiSequence& sequence) {
+  AnsiParameters parameters;
+  int i = 0;
+  while (i < sequence.length - 1 && parameters.count < kMaxParameters) {
+    if (!IsDigit(sequence.text[i])) {
+      ++i;
+      continue;
+    }
+    int value = 0;
+    for (int digits = 0;
+         digits < kMaxParameterDigits && i < sequence.length && IsDigit(sequence.text[i]);
+         ++digits, ++i)
+      value = value * 10 + (sequence.text[i] - '0');
+    parameters.values[parameters.count++] = value;
+  }
+  return parameters;
+}
+
+void ApplyEscapeSequence(AnsiReader& reader, ScreenBuffer& screen, const AnsiSequence& sequence) {
+  AnsiParameters parameters = ScanParameters(sequence);
+  bool none = parameters.count == 0;
+  int n = none ? 1 : parameters.values[0];
+  switch (sequence.last) {
+    case 'A':  // a move past row 1 is refused, not clamped
+      if (n < 1) n = 1;
+      if (reader.row - n >= 1) reader.row = static_cast<uint8_t>(reader.row - n);
+      break;
+    case 'B':  // no bound here: a row past 50 ends the reading, one past 255 wraps
+      reader.row = static_cast<uint8_t>(reader.row + n);
+      break;
+    case 'C':
+      AdvanceColumn(reader, static_cast<uint8_t>(n));
+      break;
+    case 'D':
+      reader.column = reader.column - n >= 1 ? static_cast<uint8_t>(reader.column - n) : 0;
+      break;
+    case 'H':
+    case 'f':
+      reader.row = none || n == 0 ? 1 : static_cast<uint8_t>(n);
+      reader.column = parameters.count < 2 || parameters.values[1] <= 1
+                          ? 0
+                          : static_cast<uint8_t>(parameters.values[1] - 1);
+      break;
+    case 'J':  // bold and blink do not enter the erase colour
+      FillScreen(screen, reader.foreground, reader.background);
+      reader.column = 0;
+      reader.row = 1;
+      break;
+    case 'K':
+      EraseLine(reader, screen);
+      break;
+    case 'm':
+      for (int i = 0; i < parameters.count; ++i) ApplyGraphicRendition(reader, parameters.values[i]);
+      break;
+    case 's':
+      reader.savedColumn = reader.column;
+      reader.savedRow = reader.row;
+      break;
+    case 'u':
+      reader.column = reader.savedColumn;
+      reader.row = reader.savedRow;
+      break;
+    default:  // the input ended inside the sequence
+      break;
+  }
+}
+
+}  // namespace
+
+void DecodeAnsi(ByteInput& input, ScreenBuffer& screen) {
+  AnsiReader reader;
+  AnsiSequence sequence;
+  ResetAnsiReader(reader, screen);
+  while (!input.AtEnd() && reader.row <= kScreenRows) {
+    uint8_t byte = input.Read();
+    if (byte == kEscape) {
+      CollectSequence(input, sequence);
+      ApplyEscapeSequence(reader, screen, sequence);
+    } else if (byte == kCarriageReturn) {
+      reader.column = 0;
+    } else if (byte == kLineFeed) {
+      ++reader.row;  // the column stays
+    } else {
+      StoreCharacter(reader, screen, byte);  // control bytes too: tab, bell, 0
+    }
+  }
+}
+
+void ReadAnsiFile(const std::string& fileName, ScreenBuffer& screen) {
+  // The progress lines of the convert path go: the screen left at exit shows none of them.
+  TextConsole& console = Console();
+  console.SetTextColour(7);
+  console.SetBackground(0);
+  console.ClearWindow();
+
+  ByteInput input;
+  input.Open(fileName);
+  bool opened = PeekIoStatus() == 0;
+  DecodeAnsi(input, screen);  // with nothing open this only resets the screen
+  if (opened) input.Close();  // closing an unopened file would replace the open's code with 103
+}

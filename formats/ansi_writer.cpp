@@ -1,0 +1,138 @@
+// ANSI writer: the top 24 rows (one terminal page) under one pen that carries
+// across rows. Empty cells are skipped and become spaces or a cursor-forward
+// move before the next used cell; a row that fills column 80 gets ESC[A before
+// its line end, since the terminal has already wrapped. Cells outside the
+// readers' colour ranges are written by their low bits (colour, bright, blink).
+#include <charconv>
+#include <string_view>
+
+#include "formats/ansi.h"
+#include "formats/output_file.h"
+
+namespace {
+
+constexpr std::string_view kPrologue = "\x1b[0;40m\x1b[2J";  // light grey on black, clear
+constexpr std::string_view kEpilogue = "\x1b[0m";
+constexpr std::string_view kRowUp = "\x1b[A";
+constexpr std::string_view kLineEnd = "\r\n";
+constexpr int kLastWrittenRow = 24;  // rows 25 to 50 are never written
+constexpr int kMaxBlanksAsSpaces = 4;  // on a black pen; more, or any on colour, become ESC[nC
+
+// ANSI colour codes by PC colour number.
+constexpr std::string_view kForegroundCode[8] = {"30", "34", "32", "36", "31", "35", "33", "37"};
+constexpr std::string_view kBackgroundCode[8] = {"40", "44", "42", "46", "41", "45", "43", "47"};
+
+enum ForegroundKind { kDark, kBright, kDarkBlinking, kBrightBlinking };
+
+// The sequence for a change of foreground, by the kinds of the pen and the
+// cell: ESC[, the prefix, F, then ;B when the background changes (or always,
+// for the forms that reset) and m. A reset is needed whenever bright or blink goes.
+struct ColourChange {
+  std::string_view prefixNewBack;   // when the background changes
+  std::string_view prefixSameBack;  // when it stays
+  bool backOnSameBack;              // ;B written even though the background stays
+};
+
+constexpr ColourChange kColourChange[4][4] = {
+    /* from dark */
+    {{"", "", false}, {"1;", "1;", false}, {"5;", "5;", false}, {"1;5;", "1;5;", false}},
+    /* from bright */
+    {{"0;", "0;", true}, {"", "", false}, {"0;5;", "0;5;", true}, {"5;", "5;", false}},
+    /* from dark blinking */
+    {{"0;", "0;", true}, {"0;1;", "0;1;", true}, {"", "", false}, {"1;", "1;", false}},
+    /* from bright blinking; the last entry is the old program's one odd form:
+       a full reset when the background changes too, a bare F when it does not */
+    {{"0;", "0;", true}, {"0;1;", "0;1;", true}, {"0;5;", "0;5;", true}, {"0;1;5;", "", false}},
+};
+
+struct AnsiPen {
+  uint8_t fore = 7;
+  uint8_t back = 0;
+};
+
+ForegroundKind KindOf(uint8_t fore) {
+  bool bright = (fore & 8) != 0;
+  bool blinking = (fore & kBlink) != 0;
+  return static_cast<ForegroundKind>((bright ? 1 : 0) + (blinking ? 2 : 0));
+}
+
+std::string_view ForegroundCode(uint8_t fore) { return kForegroundCode[fore & 7]; }
+std::string_view BackgroundCode(uint8_t back) { return kBackgroundCode[back & 7]; }
+
+// Column of the last used cell of the row, or 1 when it has none.
+int EndColumn(const ScreenBuffer& screen, int row) {
+  int column = kScreenColumns;
+  while (column > 1 && !IsUsedCell(CellAt(screen, column, row))) --column;
+  return column;
+}
+
+void WriteNumber(int value, ByteOutput& output) {
+  char digits[4];
+  auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  output.Write(std::string_view(digits, static_cast<size_t>(end - digits)));
+}
+
+void WritePendingBlanks(int count, const AnsiPen& pen, ByteOutput& output) {
+  if (count == 0) return;
+  if (pen.back == 0 && count <= kMaxBlanksAsSpaces) {
+    for (int i = 0; i < count; ++i) output.Write(static_cast<uint8_t>(' '));
+    return;
+  }
+  output.Write("\x1b[");
+  WriteNumber(count, output);
+  output.Write(static_cast<uint8_t>('C'));
+}
+
+void WriteColourChange(const AnsiPen& pen, const ScreenCell& cell, ByteOutput& output) {
+  bool newBack = cell.back != pen.back;
+  if (cell.fore == pen.fore) {
+    if (!newBack) return;
+    output.Write("\x1b[");
+    output.Write(BackgroundCode(cell.back));
+    output.Write(static_cast<uint8_t>('m'));
+    return;
+  }
+  const ColourChange& change = kColourChange[KindOf(pen.fore)][KindOf(cell.fore)];
+  output.Write("\x1b[");
+  output.Write(newBack ? change.prefixNewBack : change.prefixSameBack);
+  output.Write(ForegroundCode(cell.fore));
+  if (newBack || change.backOnSameBack) {
+    output.Write(static_cast<uint8_t>(';'));
+    output.Write(BackgroundCode(cell.back));
+  }
+  output.Write(static_cast<uint8_t>('m'));
+}
+
+}  // namespace
+
+void EncodeAnsi(ScreenBuffer& screen, ByteOutput& output) {
+  NormaliseBlanks(screen);
+  int lastRow = LastUsedRow(screen, kLastWrittenRow);
+  output.Write(kPrologue);
+  AnsiPen pen;
+  for (int row = 1; row <= lastRow; ++row) {
+    int endColumn = EndColumn(screen, row);
+    int pendingBlanks = 0;
+    for (int column = 1; column <= endColumn; ++column) {
+      const ScreenCell& cell = CellAt(screen, column, row);
+      if (!IsUsedCell(cell)) {
+        ++pendingBlanks;
+        continue;
+      }
+      WritePendingBlanks(pendingBlanks, pen, output);
+      pendingBlanks = 0;
+      WriteColourChange(pen, cell, output);
+      pen = AnsiPen{cell.fore, cell.back};
+      output.Write(cell.ch);
+    }
+    // Blanks still pending at the end of the row are dropped.
+    if (row == lastRow) break;
+    if (endColumn == kScreenColumns) output.Write(kRowUp);
+    output.Write(kLineEnd);
+  }
+  output.Write(kEpilogue);
+}
+
+void WriteAnsiFile(const std::string& fileName, ScreenBuffer& screen) {
+  WriteScreenFile(fileName, screen, EncodeAnsi);
+}
