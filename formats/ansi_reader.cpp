@@ -4,6 +4,7 @@
 // the first of eleven final characters belongs to the sequence (text, line ends
 // and further ESC bytes too); K leaves the column at 80; J erases the whole
 // screen whatever its parameter; only SGR 0 turns bold and blink off.
+#include <algorithm>
 #include <array>
 #include <cassert>
 #include <string_view>
@@ -26,6 +27,7 @@ constexpr uint8_t kPcColourOfAnsi[8] = {0, 4, 2, 6, 1, 5, 3, 7};
 // A sequence keeps at most 255 bytes, ESC included: the old program held it in
 // a Pascal string. Later bytes are read and dropped; the final one still acts.
 constexpr int kMaxSequenceLength = 255;
+constexpr uint8_t kBold = 8;  // added to `fore`; blink adds kBlink
 constexpr int kMaxParameters = 10;
 constexpr int kMaxParameterDigits = 3;  // a fourth digit starts the next number
 
@@ -46,19 +48,14 @@ struct AnsiReader {
   uint8_t row = 1;
   uint8_t savedColumn = 1;  // 1, not 0: a restore before any save skips column 1
   uint8_t savedRow = 1;
-  uint8_t foreground = 7;  // PC colour 0 to 7
-  uint8_t background = 0;
-  bool bold = false;
-  bool blink = false;
+  // The colours as cells store them: PC colour 0 to 7, plus kBold and kBlink.
+  uint8_t fore = 7;
+  uint8_t back = 0;
 };
 
+// A sequence as far as the reader needs it: its last byte and its parameters.
 struct AnsiSequence {
-  uint8_t text[kMaxSequenceLength];  // ESC and what followed it, as far as it was kept
-  int length = 0;
-  uint8_t last = 0;  // the last byte read, kept or not
-};
-
-struct AnsiParameters {
+  uint8_t last = 0;
   int values[kMaxParameters];
   int count = 0;
 };
@@ -66,18 +63,15 @@ struct AnsiParameters {
 bool IsDigit(uint8_t byte) { return byte >= '0' && byte <= '9'; }
 
 void FillScreen(ScreenBuffer& screen, uint8_t fore, uint8_t back) {
-  for (int column = 1; column <= kFillColumns; ++column)
-    for (int row = 1; row <= kFillRows; ++row) SetCell(screen, column, row, fore, back, ' ');
+  // The rows of a column lie side by side: fill column 1, then copy it across.
+  for (int row = 1; row <= kFillRows; ++row) SetCell(screen, 1, row, fore, back, ' ');
+  for (int column = 2; column <= kFillColumns; ++column)
+    std::copy_n(&CellAt(screen, 1, 1), kFillRows, &CellAt(screen, column, 1));
 }
 
 void ResetAnsiReader(AnsiReader& reader, ScreenBuffer& screen) {
   FillScreen(screen, 7, 0);
   reader = AnsiReader{};
-}
-
-uint8_t CellForeground(const AnsiReader& reader) {
-  return static_cast<uint8_t>(reader.foreground + (reader.bold ? 8 : 0) +
-                              (reader.blink ? kBlink : 0));
 }
 
 void StoreCharacter(AnsiReader& reader, ScreenBuffer& screen, uint8_t ch) {
@@ -87,7 +81,7 @@ void StoreCharacter(AnsiReader& reader, ScreenBuffer& screen, uint8_t ch) {
     ++reader.row;
   }
   assert(reader.row <= kScreenRows + 1);  // the read loop stops once the row passes 50
-  SetCell(screen, reader.column, reader.row, CellForeground(reader), reader.background, ch);
+  SetCell(screen, reader.column, reader.row, reader.fore, reader.back, ch);
 }
 
 void AdvanceColumn(AnsiReader& reader, uint8_t count) {
@@ -102,62 +96,56 @@ void AdvanceColumn(AnsiReader& reader, uint8_t count) {
 
 void EraseLine(AnsiReader& reader, ScreenBuffer& screen) {
   for (int column = reader.column + 1; column <= kScreenColumns; ++column)
-    SetCell(screen, column, reader.row, CellForeground(reader), reader.background, ' ');
+    SetCell(screen, column, reader.row, reader.fore, reader.back, ' ');
   reader.column = kScreenColumns;  // also when nothing was erased: the next character starts a row
 }
 
 void ApplyGraphicRendition(AnsiReader& reader, int code) {
   if (code == 0) {
-    reader.foreground = 7;
-    reader.background = 0;
-    reader.bold = false;
-    reader.blink = false;
+    reader.fore = 7;
+    reader.back = 0;
   } else if (code == 1) {
-    reader.bold = true;
+    reader.fore |= kBold;
   } else if (code == 5) {
-    reader.blink = true;
+    reader.fore |= kBlink;
   } else if (code >= 30 && code <= 37) {
-    reader.foreground = kPcColourOfAnsi[code - 30];
+    reader.fore = static_cast<uint8_t>((reader.fore & (kBold | kBlink)) | kPcColourOfAnsi[code - 30]);
   } else if (code >= 40 && code <= 47) {
-    reader.background = kPcColourOfAnsi[code - 40];
+    reader.back = kPcColourOfAnsi[code - 40];
   }
 }
 
-// ESC and every byte after it up to the first final character or the end of the input.
+// ESC and every byte after it up to the first final character or the end of
+// the input. The parameters are taken as the bytes arrive: runs of up to three
+// digits (a fourth starts the next number), at most ten numbers, and only from
+// the first 255 bytes, where a digit at byte 255 may end a number but not
+// start one. Everything else separates numbers, so ESC[;5H has one.
 void CollectSequence(ByteInput& input, AnsiSequence& sequence) {
-  sequence.text[0] = kEscape;
-  sequence.length = 1;
   sequence.last = kEscape;
+  sequence.count = 0;
+  int length = 1;  // bytes of the sequence so far, ESC included
+  int digits = 0;  // digits in the number being read; 0 between numbers
   while (!input.AtEnd() && !kIsFinal[sequence.last]) {
     sequence.last = input.Read();
-    if (sequence.length < kMaxSequenceLength) sequence.text[sequence.length++] = sequence.last;
-  }
-}
-
-// Runs of up to three digits anywhere before the last kept byte; a number may
-// run into that byte. Everything else separates numbers, so ESC[;5H has one.
-AnsiParameters ScanParameters(const AnsiSequence& sequence) {
-  AnsiParameters parameters;
-  int i = 0;
-  while (i < sequence.length - 1 && parameters.count < kMaxParameters) {
-    if (!IsDigit(sequence.text[i])) {
-      ++i;
-      continue;
+    if (++length > kMaxSequenceLength) continue;  // read and dropped
+    if (!IsDigit(sequence.last)) {
+      digits = 0;
+    } else if (digits > 0 && digits < kMaxParameterDigits) {
+      int& value = sequence.values[sequence.count - 1];
+      value = value * 10 + (sequence.last - '0');
+      ++digits;
+    } else if (length < kMaxSequenceLength && sequence.count < kMaxParameters) {
+      sequence.values[sequence.count++] = sequence.last - '0';
+      digits = 1;
+    } else {
+      digits = 0;
     }
-    int value = 0;
-    for (int digits = 0;
-         digits < kMaxParameterDigits && i < sequence.length && IsDigit(sequence.text[i]);
-         ++digits, ++i)
-      value = value * 10 + (sequence.text[i] - '0');
-    parameters.values[parameters.count++] = value;
   }
-  return parameters;
 }
 
 void ApplyEscapeSequence(AnsiReader& reader, ScreenBuffer& screen, const AnsiSequence& sequence) {
-  AnsiParameters parameters = ScanParameters(sequence);
-  bool none = parameters.count == 0;
-  int n = none ? 1 : parameters.values[0];
+  bool none = sequence.count == 0;
+  int n = none ? 1 : sequence.values[0];
   switch (sequence.last) {
     case 'A':  // a move past row 1 is refused, not clamped
       if (n < 1) n = 1;
@@ -175,12 +163,12 @@ void ApplyEscapeSequence(AnsiReader& reader, ScreenBuffer& screen, const AnsiSeq
     case 'H':
     case 'f':
       reader.row = none || n == 0 ? 1 : static_cast<uint8_t>(n);
-      reader.column = parameters.count < 2 || parameters.values[1] <= 1
+      reader.column = sequence.count < 2 || sequence.values[1] <= 1
                           ? 0
-                          : static_cast<uint8_t>(parameters.values[1] - 1);
+                          : static_cast<uint8_t>(sequence.values[1] - 1);
       break;
     case 'J':  // bold and blink do not enter the erase colour
-      FillScreen(screen, reader.foreground, reader.background);
+      FillScreen(screen, reader.fore & 7, reader.back);
       reader.column = 0;
       reader.row = 1;
       break;
@@ -188,7 +176,7 @@ void ApplyEscapeSequence(AnsiReader& reader, ScreenBuffer& screen, const AnsiSeq
       EraseLine(reader, screen);
       break;
     case 'm':
-      for (int i = 0; i < parameters.count; ++i) ApplyGraphicRendition(reader, parameters.values[i]);
+      for (int i = 0; i < sequence.count; ++i) ApplyGraphicRendition(reader, sequence.values[i]);
       break;
     case 's':
       reader.savedColumn = reader.column;

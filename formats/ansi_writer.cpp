@@ -3,7 +3,9 @@
 // move before the next used cell; a row that fills column 80 gets ESC[A before
 // its line end, since the terminal has already wrapped. Cells outside the
 // readers' colour ranges are written by their low bits (colour, bright, blink).
+#include <cassert>
 #include <charconv>
+#include <cstring>
 #include <string_view>
 
 #include "formats/ansi.h"
@@ -45,6 +47,33 @@ constexpr ColourChange kColourChange[4][4] = {
     {{"0;", "0;", true}, {"0;1;", "0;1;", true}, {"0;5;", "0;5;", true}, {"0;1;5;", "", false}},
 };
 
+// The writer's bytes gather here and go to the output a block at a time:
+// one call per block instead of one per byte.
+class PendingBytes {
+ public:
+  explicit PendingBytes(ByteOutput& output) : output_(output) {}
+
+  void Add(char byte) {
+    if (used_ == sizeof bytes_) Flush();
+    bytes_[used_++] = byte;
+  }
+  void Add(std::string_view text) {
+    assert(text.size() <= sizeof bytes_);  // only short codes come here
+    if (used_ + text.size() > sizeof bytes_) Flush();
+    std::memcpy(bytes_ + used_, text.data(), text.size());  // texts here are a few bytes
+    used_ += text.size();
+  }
+  void Flush() {
+    output_.Write(std::string_view(bytes_, used_));
+    used_ = 0;
+  }
+
+ private:
+  ByteOutput& output_;
+  char bytes_[4096];
+  size_t used_ = 0;
+};
+
 struct AnsiPen {
   uint8_t fore = 7;
   uint8_t back = 0;
@@ -66,49 +95,50 @@ int EndColumn(const ScreenBuffer& screen, int row) {
   return column;
 }
 
-void WriteNumber(int value, ByteOutput& output) {
+void WriteNumber(int value, PendingBytes& output) {
   char digits[4];
   auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-  output.Write(std::string_view(digits, static_cast<size_t>(end - digits)));
+  output.Add(std::string_view(digits, static_cast<size_t>(end - digits)));
 }
 
-void WritePendingBlanks(int count, const AnsiPen& pen, ByteOutput& output) {
+void WritePendingBlanks(int count, const AnsiPen& pen, PendingBytes& output) {
   if (count == 0) return;
   if (pen.back == 0 && count <= kMaxBlanksAsSpaces) {
-    for (int i = 0; i < count; ++i) output.Write(static_cast<uint8_t>(' '));
+    for (int i = 0; i < count; ++i) output.Add(' ');
     return;
   }
-  output.Write("\x1b[");
+  output.Add("\x1b[");
   WriteNumber(count, output);
-  output.Write(static_cast<uint8_t>('C'));
+  output.Add('C');
 }
 
-void WriteColourChange(const AnsiPen& pen, const ScreenCell& cell, ByteOutput& output) {
+void WriteColourChange(const AnsiPen& pen, const ScreenCell& cell, PendingBytes& output) {
   bool newBack = cell.back != pen.back;
   if (cell.fore == pen.fore) {
     if (!newBack) return;
-    output.Write("\x1b[");
-    output.Write(BackgroundCode(cell.back));
-    output.Write(static_cast<uint8_t>('m'));
+    output.Add("\x1b[");
+    output.Add(BackgroundCode(cell.back));
+    output.Add('m');
     return;
   }
   const ColourChange& change = kColourChange[KindOf(pen.fore)][KindOf(cell.fore)];
-  output.Write("\x1b[");
-  output.Write(newBack ? change.prefixNewBack : change.prefixSameBack);
-  output.Write(ForegroundCode(cell.fore));
+  output.Add("\x1b[");
+  output.Add(newBack ? change.prefixNewBack : change.prefixSameBack);
+  output.Add(ForegroundCode(cell.fore));
   if (newBack || change.backOnSameBack) {
-    output.Write(static_cast<uint8_t>(';'));
-    output.Write(BackgroundCode(cell.back));
+    output.Add(';');
+    output.Add(BackgroundCode(cell.back));
   }
-  output.Write(static_cast<uint8_t>('m'));
+  output.Add('m');
 }
 
 }  // namespace
 
-void EncodeAnsi(ScreenBuffer& screen, ByteOutput& output) {
+void EncodeAnsi(ScreenBuffer& screen, ByteOutput& destination) {
+  PendingBytes output(destination);
   NormaliseBlanks(screen);
   int lastRow = LastUsedRow(screen, kLastWrittenRow);
-  output.Write(kPrologue);
+  output.Add(kPrologue);
   AnsiPen pen;
   for (int row = 1; row <= lastRow; ++row) {
     int endColumn = EndColumn(screen, row);
@@ -123,14 +153,15 @@ void EncodeAnsi(ScreenBuffer& screen, ByteOutput& output) {
       pendingBlanks = 0;
       WriteColourChange(pen, cell, output);
       pen = AnsiPen{cell.fore, cell.back};
-      output.Write(cell.ch);
+      output.Add(static_cast<char>(cell.ch));
     }
     // Blanks still pending at the end of the row are dropped.
     if (row == lastRow) break;
-    if (endColumn == kScreenColumns) output.Write(kRowUp);
-    output.Write(kLineEnd);
+    if (endColumn == kScreenColumns) output.Add(kRowUp);
+    output.Add(kLineEnd);
   }
-  output.Write(kEpilogue);
+  output.Add(kEpilogue);
+  output.Flush();
 }
 
 void WriteAnsiFile(const std::string& fileName, ScreenBuffer& screen) {
