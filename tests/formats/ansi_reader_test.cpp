@@ -43,6 +43,7 @@ TEST(DecodeAnsi, CursorMovesAndTheirClamps) {
   RunCases({
       {"empty input leaves every cell default", "", ""},
       {"up past row 1 is refused, not clamped", "\n\nab\x1b[5Ac", "3| 7/0 \"abc\""},
+      {"up to row 0 is refused too", "\n\nab\x1b[3Ac", "3| 7/0 \"abc\""},
       {"up by 0 moves one row", "\n\nab\x1b[0Ac", "2| 7/0 \"  c\"\n3| 7/0 \"ab\""},
       {"down by 0 and forward by 0 move nothing", "a\x1b[0B\x1b[0Cb", "1| 7/0 \"ab\""},
       {"down keeps the column", "ab\x1b[2Bc", "1| 7/0 \"ab\"\n3| 7/0 \"  c\""},
@@ -86,6 +87,7 @@ TEST(DecodeAnsi, EraseScreenAndLine) {
       {"K leaves the column at 80", "Hello\x1b[Ky", "1| 7/0 \"Hello\"\n2| 7/0 \"y\""},
       {"K after a carriage return and a move", "abcdef\r\x1b[3C\x1b[31;44m\x1b[0Kx",
        "1| 7/0 \"abc\" 4/1 ' '*77\n2| 4/1 \"x\""},
+      {"K sets a column past 80 back to 80", "\x1b[1;201H\x1b[K\x1b[5Dx", "1| 7/0 ' '*75 \"x\""},
       {"K at column 80 erases nothing", std::string(80, 'a') + "\x1b[44m\x1b[Kb",
        "1| 7/0 'a'*80\n2| 7/1 \"b\""},
   });
