@@ -109,7 +109,8 @@ void ApplyGraphicRendition(AnsiReader& reader, int code) {
   } else if (code == 5) {
     reader.fore |= kBlink;
   } else if (code >= 30 && code <= 37) {
-    reader.fore = static_cast<uint8_t>((reader.fore & (kBold | kBlink)) | kPcColourOfAnsi[code - 30]);
+    reader.fore =
+        static_cast<uint8_t>((reader.fore & (kBold | kBlink)) | kPcColourOfAnsi[code - 30]);
   } else if (code >= 40 && code <= 47) {
     reader.back = kPcColourOfAnsi[code - 40];
   }

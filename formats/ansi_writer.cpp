@@ -17,7 +17,7 @@ constexpr std::string_view kPrologue = "\x1b[0;40m\x1b[2J";  // light grey on bl
 constexpr std::string_view kEpilogue = "\x1b[0m";
 constexpr std::string_view kRowUp = "\x1b[A";
 constexpr std::string_view kLineEnd = "\r\n";
-constexpr int kLastWrittenRow = 24;  // rows 25 to 50 are never written
+constexpr int kLastWrittenRow = 24;    // rows 25 to 50 are never written
 constexpr int kMaxBlanksAsSpaces = 4;  // on a black pen; more, or any on colour, become ESC[nC
 
 // ANSI colour codes by PC colour number.

@@ -49,7 +49,8 @@ TEST(DecodeAnsi, CursorMovesAndTheirClamps) {
       {"down keeps the column", "ab\x1b[2Bc", "1| 7/0 \"ab\"\n3| 7/0 \"  c\""},
       {"down past row 50 ends the reading", "\x1b[50Bx", ""},
       {"down past 255 wraps to margin row 0", "\x1b[255Bx\ny", "0| 7/0 \"x\"\n1| 7/0 \" y\""},
-      {"forward past column 80 wraps to the next row", "ab\x1b[79Cc", "1| 7/0 \"ab\"\n2| 7/0 \" c\""},
+      {"forward past column 80 wraps to the next row", "ab\x1b[79Cc",
+       "1| 7/0 \"ab\"\n2| 7/0 \" c\""},
       {"forward 10 from column 75", std::string(75, 'x') + "\x1b[10Cy",
        "1| 7/0 'x'*75\n2| 7/0 ' '*5 \"y\""},
       {"forward 300 is taken modulo 256", "\x1b[300Cz", "1| 7/0 ' '*44 \"z\""},
@@ -79,8 +80,7 @@ TEST(DecodeAnsi, CursorPositionForms) {
 TEST(DecodeAnsi, EraseScreenAndLine) {
   RunCases({
       {"J homes the cursor", "abc\x1b[2Jx", "1| 7/0 \"x\""},
-      {"J erases in the colours without bold and blink, margins too",
-       "ab\x1b[1;5;34;42m\x1b[1Jx",
+      {"J erases in the colours without bold and blink, margins too", "ab\x1b[1;5;34;42m\x1b[1Jx",
        "1| 137/2 \"x\" 1/2 ' '*80" + Rows(2, 51, " 1/2 ' '*81")},
       {"K erases from the next column in bold blinking colours", "ab\x1b[1;5;34;42m\x1b[K",
        "1| 7/0 \"ab\" 137/2 ' '*78"},
@@ -123,8 +123,7 @@ TEST(DecodeAnsi, GraphicRendition) {
 TEST(DecodeAnsi, SequencesThatSwallowOrEndEarly) {
   const std::string filler(251, ';');
   RunCases({
-      {"a private mode runs on to the next final character", "a\x1b[?7hb\x1b[0mc",
-       "1| 7/0 \"ac\""},
+      {"a private mode runs on to the next final character", "a\x1b[?7hb\x1b[0mc", "1| 7/0 \"ac\""},
       {"h and M are not final characters", "\x1b[2Mab\x1b[Hc", "2| 7/0 \"c\""},
       {"line ends inside a sequence belong to it", "a\x1b[\r\n5Cb", "1| 7/0 \"a\" ' '*5 \"b\""},
       {"an ESC inside a sequence belongs to it", "\x1b[31\x1b[1mx", "1| 12/0 \"x\""},
@@ -133,8 +132,7 @@ TEST(DecodeAnsi, SequencesThatSwallowOrEndEarly) {
       {"past 255 bytes the final character still acts", "\x1b[31" + filler + ";;m" + "x",
        "1| 4/0 \"x\""},
       {"parameters past byte 255 are dropped", "\x1b[" + filler + ";;;;31mx", "1| 7/0 \"x\""},
-      {"a number may run into byte 255, not past it", "\x1b[" + filler + "451mx",
-       "1| 7/5 \"x\""},
+      {"a number may run into byte 255, not past it", "\x1b[" + filler + "451mx", "1| 7/5 \"x\""},
       {"a lone digit at byte 255 is no parameter", "\x1b[;" + filler + "5mx", "1| 7/0 \"x\""},
   });
 }
@@ -145,7 +143,7 @@ TEST(DecodeAnsi, ControlBytesAndRows) {
        "1| 7/0 \"a\\x09b\\x07\\x08\\x00c\""},
       {"line feed keeps the column", "abc\ndef", "1| 7/0 \"abc\"\n2| 7/0 \"   def\""},
       {"carriage return goes back to column 1", "abc\rX", "1| 7/0 \"Xbc\""},
-      {"Ctrl-Z ends the input", "ab\x1a" "cd", "1| 7/0 \"ab\""},
+      {"Ctrl-Z ends the input", "ab\x1a"s + "cd", "1| 7/0 \"ab\""},
       {"the 81st character starts row 2", std::string(80, 'a') + "y",
        "1| 7/0 'a'*80\n2| 7/0 \"y\""},
       {"CR LF after a full row does not skip a row", std::string(80, 'a') + "\r\ny",
