@@ -35,6 +35,7 @@ struct ColourChange {
   bool backOnSameBack;              // ;B written even though the background stays
 };
 
+// [pen kind][cell kind], both in the order of ForegroundKind.
 constexpr ColourChange kColourChange[4][4] = {
     /* from dark */
     {{"", "", false}, {"1;", "1;", false}, {"5;", "5;", false}, {"1;5;", "1;5;", false}},
