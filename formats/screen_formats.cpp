@@ -3,15 +3,17 @@
 
 #include <cctype>
 
+#include "formats/renegade.h"
 #include "formats/text.h"
+#include "formats/wildcat.h"
 
 namespace {
 
 const ScreenFormat kFormats[] = {
     {'M', "VBBS", nullptr, nullptr, nullptr, nullptr},
     {'A', "ANSI", nullptr, nullptr, nullptr, nullptr},
-    {'W', "Wildcat!", nullptr, nullptr, nullptr, nullptr},
-    {'R', "Renegade", nullptr, nullptr, nullptr, nullptr},
+    {'W', "Wildcat!", ReadWildcatFile, WriteWildcatFile, DecodeWildcat, EncodeWildcat},
+    {'R', "Renegade", ReadRenegadeFile, WriteRenegadeFile, DecodeRenegade, EncodeRenegade},
     {'P', "PcBoard", nullptr, nullptr, nullptr, nullptr},
     {'T', "Text", ReadTextFile, WriteTextFile, DecodeText, EncodeText},
 };
