@@ -1,7 +1,8 @@
 // Renegade pipe codes. The reader holds a "|" back until the next byte shows
 // what it starts; a code cut off by a line end is stored as text, "||" stores
 // one "|", and a code with a bad second digit vanishes. The writer encodes the
-// cells as the reader left them and ends every coloured row on "|16".
+// cells as the reader left them and ends every coloured row on "|16". Unlike
+// the old reader, codes after column 80 do not start the next row (see Step).
 #include "formats/renegade.h"
 
 #include "formats/output_file.h"
@@ -72,10 +73,9 @@ struct RenegadeReader {
       ++row;
       return;
     }
-    if (column > kScreenColumns) {
-      column = 1;
-      ++row;
-    }
+    // Only a stored character wraps past column 80 (in Put). The old reader
+    // wrapped before any byte, so the "|16" that ends a full coloured row
+    // started an extra empty row and pushed the rest of the screen down.
     uint8_t byte = input.Read();
     if (heldBack == kPipe && IsFirstDigit(byte)) {
       // A code cut off by a line end (or the end of the input) is text.

@@ -46,6 +46,11 @@ TEST(RenegadeReader, TableOfInputs) {
        "r1 7/0:" + eighty + "\nr2 7/0:y"},
       {"a code at column 81 colours the wrapped character", eighty + "|14|17y",
        "r1 7/0:" + eighty + "\nr2 14/1:y"},
+      // The writer ends a full row on blue with "|16": that must not start a row.
+      {"codes after a full row start no row", "|17" + eighty + "|16\r\ny",
+       "r1 7/1:" + eighty + "\nr2 7/0:y"},
+      {"held pipe after a full row starts no row", eighty + "|\r\n14y",
+       "r1 7/0:" + eighty + "\nr2 14/0:y"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
