@@ -106,9 +106,19 @@ int EndColumn(const ScreenBuffer& screen, int row) {
   return column;
 }
 
-void WriteCode(ByteOutput& output, std::string_view code) {
+constexpr int kGreyForeCode = 7;
+constexpr int kBlackBackCode = 16;
+
+// A blinking foreground has no code of its own; no reader stores a background
+// above 7, and such a value keeps its low three bits.
+int ForeCodeNumber(uint8_t fore) { return fore < 16 ? fore : kGreyForeCode; }
+int BackCodeNumber(uint8_t back) { return kBlackBackCode + (back & 7); }
+
+// "|" and the code's two digits.
+void WriteCode(ByteOutput& output, int code) {
   output.Write(kPipe);
-  output.Write(code);
+  output.Write(static_cast<uint8_t>('0' + code / 10));
+  output.Write(static_cast<uint8_t>('0' + code % 10));
 }
 
 }  // namespace
@@ -121,10 +131,9 @@ void RenegadeApplyBackCode(uint8_t firstDigit, uint8_t secondDigit, uint8_t& bac
   back = static_cast<uint8_t>(CodeNumber(firstDigit, secondDigit) - 16);
 }
 
-std::string_view RenegadeForeCode(uint8_t fore) { return fore < 16 ? kForeCodes[fore] : "07"; }
+std::string_view RenegadeForeCode(uint8_t fore) { return kForeCodes[ForeCodeNumber(fore)]; }
 
-// No reader stores a background above 7; such a value keeps its low three bits.
-std::string_view RenegadeBackCode(uint8_t back) { return kBackCodes[back & 7]; }
+std::string_view RenegadeBackCode(uint8_t back) { return kBackCodes[BackCodeNumber(back) - 16]; }
 
 void DecodeRenegade(ByteInput& input, ScreenBuffer& screen) {
   RenegadeReader reader{screen};
@@ -141,27 +150,29 @@ void ReadRenegadeFile(const std::string& fileName, ScreenBuffer& screen) {
 
 void EncodeRenegade(ScreenBuffer& screen, ByteOutput& output) {
   int lastRow = LastUsedRow(screen, kScreenRows);
-  std::string_view penBack = "16";
-  std::string_view penFore = "07";
+  // The pen holds code numbers: 16 to 23 for the background, 0 to 15 for the
+  // foreground.
+  int penBack = kBlackBackCode;
+  int penFore = kGreyForeCode;
   // The file may be shown after anything: set the first cell's colours (the
   // loop below adds whatever the pen does not already say).
   const ScreenCell& first = CellAt(screen, 1, 1);
-  if (first.back == 0) WriteCode(output, "16");
-  if (first.fore == 7) WriteCode(output, "07");
+  if (first.back == 0) WriteCode(output, kBlackBackCode);
+  if (first.fore == 7) WriteCode(output, kGreyForeCode);
   for (int row = 1; row <= lastRow; ++row) {
     int endColumn = EndColumn(screen, row);
     for (int column = 1; column <= endColumn; ++column) {
       const ScreenCell& cell = CellAt(screen, column, row);
-      std::string_view backCode = RenegadeBackCode(cell.back);
+      int backCode = BackCodeNumber(cell.back);
       if (backCode != penBack) WriteCode(output, penBack = backCode);
-      std::string_view foreCode = RenegadeForeCode(cell.fore);
+      int foreCode = ForeCodeNumber(cell.fore);
       if (foreCode != penFore && cell.ch != ' ') WriteCode(output, penFore = foreCode);
       output.Write(cell.ch);
     }
-    if (penBack != "16") WriteCode(output, penBack = "16");
+    if (penBack != kBlackBackCode) WriteCode(output, penBack = kBlackBackCode);
     if (row != lastRow) output.Write("\r\n");
   }
-  if (penFore != "07") WriteCode(output, "07");
+  if (penFore != kGreyForeCode) WriteCode(output, kGreyForeCode);
 }
 
 void WriteRenegadeFile(const std::string& fileName, ScreenBuffer& screen) {

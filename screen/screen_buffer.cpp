@@ -1,9 +1,10 @@
 // Shared operations on the screen grid.
 #include "screen/screen_buffer.h"
 
+// Column by column: the cells of a column lie side by side in memory.
 void ResetScreenBuffer(ScreenBuffer& screen) {
-  for (int row = 1; row <= kScreenRows; ++row)
-    for (int column = 1; column <= kScreenColumns; ++column) SetCell(screen, column, row, {});
+  for (int column = 1; column <= kScreenColumns; ++column)
+    for (int row = 1; row <= kScreenRows; ++row) SetCell(screen, column, row, {});
 }
 
 int LastUsedRow(const ScreenBuffer& screen, int startRow) {
