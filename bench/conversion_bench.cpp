@@ -38,8 +38,8 @@ std::vector<const ScreenFormat*> BuiltFormats() {
 
 void Decode(const ScreenFormat& format, const std::string& bytes, ScreenBuffer& screen) {
   ResetScreenBuffer(screen);
-  ByteInput input(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.data()),
-                                           bytes.size()));
+  ByteInput input(
+      std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
   format.decode(input, screen);
 }
 

@@ -44,7 +44,8 @@ double SecondsOf(const std::vector<std::string>& arguments, int& status) {
 
 void BM_VforConvertAgainstCp(benchmark::State& state) {
   std::string input = VFOR_CORPUS_DIR "/rgd/retrotxtgo__TCC.RG";
-  std::string folder = std::filesystem::temp_directory_path() / ("vfor-bench-" + std::to_string(getpid()));
+  std::string folder =
+      std::filesystem::temp_directory_path() / ("vfor-bench-" + std::to_string(getpid()));
   std::filesystem::create_directories(folder);
   std::vector<std::string> vfor = {VFOR_BINARY, "-c", input, "R", folder + "/OUT.WC3", "W"};
   std::vector<std::string> cp = {"/bin/cp", input, folder + "/COPY.RG"};

@@ -30,7 +30,8 @@ constexpr std::string_view kBackCodes[8] = {"16", "17", "18", "19", "20", "21", 
 bool IsFirstDigit(uint8_t byte) { return byte >= '0' && byte <= '2'; }
 
 PipeCode KindOf(uint8_t firstDigit, uint8_t secondDigit) {
-  if (!IsFirstDigit(firstDigit) || secondDigit < '0' || secondDigit > '9') return PipeCode::kInvalid;
+  if (!IsFirstDigit(firstDigit) || secondDigit < '0' || secondDigit > '9')
+    return PipeCode::kInvalid;
   return kPipeCodes[firstDigit - '0'][secondDigit - '0'];
 }
 
@@ -59,9 +60,14 @@ struct RenegadeReader {
 
   void ApplyCode(uint8_t firstDigit, uint8_t secondDigit) {
     switch (KindOf(firstDigit, secondDigit)) {
-      case PipeCode::kFore: RenegadeApplyForeCode(firstDigit, secondDigit, fore); break;
-      case PipeCode::kBack: RenegadeApplyBackCode(firstDigit, secondDigit, back); break;
-      case PipeCode::kInvalid: break;
+      case PipeCode::kFore:
+        RenegadeApplyForeCode(firstDigit, secondDigit, fore);
+        break;
+      case PipeCode::kBack:
+        RenegadeApplyBackCode(firstDigit, secondDigit, back);
+        break;
+      case PipeCode::kInvalid:
+        break;
     }
   }
 

@@ -20,7 +20,8 @@ constexpr char kLetters[] = "MAWRPT";
 
 // Characters that no format reads as a code or a line end, high CP437 included.
 uint8_t SafeCharacter(int n) {
-  static constexpr char kPlain[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789#$%&*+-./:;<=>?[]^_{}~";
+  static constexpr char kPlain[] =
+      "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789#$%&*+-./:;<=>?[]^_{}~";
   n %= 2 * (sizeof kPlain - 1);
   return n < static_cast<int>(sizeof kPlain - 1) ? static_cast<uint8_t>(kPlain[n])
                                                  : static_cast<uint8_t>(0xB0 + n % 0x50);
@@ -47,18 +48,18 @@ void DrawText(ScreenBuffer& screen) {
 }
 
 void DrawSpaces(ScreenBuffer& screen) {
-  PutText(screen, 4, 1, 14, 0, "Hi");        // leading spaces before yellow
-  PutText(screen, 1, 2, 4, 0, "A");          // coloured spaces on black between
+  PutText(screen, 4, 1, 14, 0, "Hi");  // leading spaces before yellow
+  PutText(screen, 1, 2, 4, 0, "A");    // coloured spaces on black between
   PutText(screen, 2, 2, 3, 0, "  ");
   PutText(screen, 4, 2, 4, 0, "B");
-  PutText(screen, 1, 3, 7, 0, "word");       // a space on blue between words
+  PutText(screen, 1, 3, 7, 0, "word");  // a space on blue between words
   PutText(screen, 5, 3, 7, 1, " ");
   PutText(screen, 6, 3, 7, 0, "word");
-  PutText(screen, 1, 4, 12, 0, "end");       // trailing coloured spaces on black
+  PutText(screen, 1, 4, 12, 0, "end");  // trailing coloured spaces on black
   PutText(screen, 4, 4, 5, 0, "     ");
-  PutText(screen, 1, 5, 15, 6, "   ");       // a row of background only
+  PutText(screen, 1, 5, 15, 6, "   ");        // a row of background only
   PutText(screen, 70, 7, 9, 2, "     x   ");  // up to column 78
-  PutText(screen, 1, 30, 1, 3, " ");         // a lone coloured space far down
+  PutText(screen, 1, 30, 1, 3, " ");          // a lone coloured space far down
 }
 
 // Every row filled to column 80, colours changing every 7 columns.

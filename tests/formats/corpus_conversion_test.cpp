@@ -50,8 +50,7 @@ TEST(CorpusConversion, EveryFileToEveryFormatReadsBack) {
   for (const CorpusFile& file : files) {
     const ScreenFormat& input = *FindScreenFormat(file.letter);
     if (!IsFormatBuilt(input)) continue;
-    ScreenBuffer screen =
-        cell_dump::DecodeBytes(input.decode, cell_dump::FileBytes(file.path));
+    ScreenBuffer screen = cell_dump::DecodeBytes(input.decode, cell_dump::FileBytes(file.path));
     for (char outputLetter : std::string("MAWRPT")) {
       const ScreenFormat& output = *FindScreenFormat(outputLetter);
       if (!IsFormatBuilt(output)) continue;
@@ -77,12 +76,9 @@ TEST(CorpusConversion, RealProgramConverts) {
     char outputLetter;
   };
   const Case cases[] = {
-      {"rgd/retrotxtgo__TCC.RG", 'R', 'W'},
-      {"wc3/retrotxtgo__TCC.BBS", 'W', 'R'},
-      {"rgd/vision3__USERCFG.ANS", 'R', 'T'},
-      {"txt/x84__po-79c.txt", 'T', 'W'},
-      {"pcb/retrotxtgo__TCC.PCB", 'P', 'R'},
-      {"ans/x84__us-path.ans", 'A', 'W'},
+      {"rgd/retrotxtgo__TCC.RG", 'R', 'W'},   {"wc3/retrotxtgo__TCC.BBS", 'W', 'R'},
+      {"rgd/vision3__USERCFG.ANS", 'R', 'T'}, {"txt/x84__po-79c.txt", 'T', 'W'},
+      {"pcb/retrotxtgo__TCC.PCB", 'P', 'R'},  {"ans/x84__us-path.ans", 'A', 'W'},
       {"mnu/wwiv__xfer.mnu", 'M', 'R'},
   };
   cell_dump::ScratchDirectory directory;
@@ -100,8 +96,7 @@ TEST(CorpusConversion, RealProgramConverts) {
     int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0) << cell_dump::FileBytes(stdoutPath);
-    ScreenBuffer screen =
-        cell_dump::DecodeBytes(input.decode, cell_dump::FileBytes(inputPath));
+    ScreenBuffer screen = cell_dump::DecodeBytes(input.decode, cell_dump::FileBytes(inputPath));
     EXPECT_EQ(cell_dump::FileBytes(outputPath), cell_dump::EncodeScreen(output.encode, screen));
     // The status line comes with the help screen, once the exit shows the console.
     std::string shown = cell_dump::FileBytes(stdoutPath);

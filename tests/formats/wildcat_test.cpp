@@ -36,20 +36,23 @@ TEST(WildcatReader, TableOfInputs) {
       {"unterminated code runs to the end", "ab@1E", "r1 7/0:ab", ""},
       {"colours carry over lines", "@0C@a\r\nb", "r1 12/0:a\nr2 12/0:b", "r2:12/0:\\x0a"},
       {"bare line feed is a character", "ab\ncd", "r1 7/0:ab\\x0acd", ""},
-      {"bare carriage return loses the next character", "ab\rcd", "r1 7/0:ab\nr2 7/0:d",
-       "r2:c"},
+      {"bare carriage return loses the next character", "ab\rcd", "r1 7/0:ab\nr2 7/0:d", "r2:c"},
       {"empty line gives an empty row", "a\r\n\r\nb", "r1 7/0:a\nr3 7/0:b", "r2:\\x0a r3:\\x0a"},
       {"82 characters: the 81st is lost in the margin", letters + "\r\nyz",
-       "r1 7/0:" + letters.substr(0, 80) + "\nr2 7/0:" +
-           letters.substr(81, 1) + "\nr3 7/0:yz",
+       "r1 7/0:" + letters.substr(0, 80) + "\nr2 7/0:" + letters.substr(81, 1) + "\nr3 7/0:yz",
        "r2:" + letters.substr(80, 1) + " r3:\\x0a"},
-      {"ctrl-z ends the input", "ab\x1a" "cd", "r1 7/0:ab", ""},
-      {"ctrl-z ends a code too", "a@1\x1a" "E@b", "r1 7/0:a", ""},
+      {"ctrl-z ends the input",
+       "ab\x1a"
+       "cd",
+       "r1 7/0:ab", ""},
+      {"ctrl-z ends a code too",
+       "a@1\x1a"
+       "E@b",
+       "r1 7/0:a", ""},
       // Left open by the format; this reader takes a-f as A-F and leaves the
       // half of any other byte as it was.
       {"lower-case digits read as capitals", "@1e@x", "r1 14/1:x", ""},
-      {"a non-digit keeps its half of the colour", "@4C@a@G1@b@2Z@c", "r1 12/4:a 1/4:b 1/2:c",
-       ""},
+      {"a non-digit keeps its half of the colour", "@4C@a@G1@b@2Z@c", "r1 12/4:a 1/4:b 1/2:c", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -101,8 +104,7 @@ TEST(WildcatWriter, TableOfScreens) {
          PutText(s, 10, 1, 5, 0, " ");
        },
        "@07@x        @05@ @07@"},
-      {"blink is dropped", [](ScreenBuffer& s) { PutText(s, 1, 1, 7 + kBlink, 0, "x"); },
-       "x@07@"},
+      {"blink is dropped", [](ScreenBuffer& s) { PutText(s, 1, 1, 7 + kBlink, 0, "x"); }, "x@07@"},
       {"blinking grey space is not trimmed",
        [](ScreenBuffer& s) {
          PutText(s, 1, 1, 2, 0, "x");

@@ -74,8 +74,8 @@ ScreenBuffer BlankScreen() {
 
 ScreenBuffer DecodeBytes(DecodeFunction decode, std::string_view bytes) {
   ScreenBuffer screen = BlankScreen();
-  ByteInput input(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.data()),
-                                           bytes.size()));
+  ByteInput input(
+      std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
   decode(input, screen);
   return screen;
 }

@@ -36,8 +36,10 @@ Expected KeepWildcat(Expected e, int) {
 }
 
 Expected KeepRenegade(Expected e, int) {
-  if (IsSpace(e)) e.anyFore = true;
-  else if (e.cell.fore >= kBlink) e.cell.fore = 7;
+  if (IsSpace(e))
+    e.anyFore = true;
+  else if (e.cell.fore >= kBlink)
+    e.cell.fore = 7;
   return e;
 }
 
@@ -49,35 +51,51 @@ Expected KeepPcBoard(Expected e, int) {
 Expected KeepText(Expected e, int) { return {ScreenCell{7, 0, e.cell.ch}, false}; }
 
 const FormatKeeps kKeeps[] = {
-    {'M', "VBBS: every character; colours as AdjustForeground leaves them, except 0 on 0 "
-          "back as 8 on 0 and 7 on 5 as 15 on 5; spaces keep their background", KeepVbbs},
-    {'A', "ANSI: rows 1 to 24 with every character and colour, blink included (spaces keep "
-          "their background); rows 25 to 50 come back blank", KeepAnsi},
+    {'M',
+     "VBBS: every character; colours as AdjustForeground leaves them, except 0 on 0 "
+     "back as 8 on 0 and 7 on 5 as 15 on 5; spaces keep their background",
+     KeepVbbs},
+    {'A',
+     "ANSI: rows 1 to 24 with every character and colour, blink included (spaces keep "
+     "their background); rows 25 to 50 come back blank",
+     KeepAnsi},
     {'W', "Wildcat!: every character and colour, spaces' foregrounds too, without blink",
      KeepWildcat},
-    {'R', "Renegade: every character and colour (spaces keep their background); a "
-          "blinking foreground comes back light grey", KeepRenegade},
-    {'P', "PCBoard: every character and colour, blink included; spaces keep their "
-          "background", KeepPcBoard},
+    {'R',
+     "Renegade: every character and colour (spaces keep their background); a "
+     "blinking foreground comes back light grey",
+     KeepRenegade},
+    {'P',
+     "PCBoard: every character and colour, blink included; spaces keep their "
+     "background",
+     KeepPcBoard},
     {'T', "Text: every character, in light grey on black", KeepText},
 };
 
 // Bytes that a format's reader takes as something other than a character.
 std::string_view SpecialBytes(char letter) {
   switch (letter) {
-    case 'M': return std::string_view("\x03\x0a\x0d\x1a", 4);
-    case 'A': return std::string_view("\x1b\x0a\x0d\x1a", 4);
-    case 'W': return std::string_view("@\x0d\x1a", 3);
-    case 'R': return std::string_view("|\x0d\x1a", 3);
-    case 'P': return std::string_view("@\x00\x03\x07\x08\x09\x0a\x0c\x0d\x1a", 10);
-    default: return std::string_view("\x0a\x0d\x1a", 3);
+    case 'M':
+      return std::string_view("\x03\x0a\x0d\x1a", 4);
+    case 'A':
+      return std::string_view("\x1b\x0a\x0d\x1a", 4);
+    case 'W':
+      return std::string_view("@\x0d\x1a", 3);
+    case 'R':
+      return std::string_view("|\x0d\x1a", 3);
+    case 'P':
+      return std::string_view("@\x00\x03\x07\x08\x09\x0a\x0c\x0d\x1a", 10);
+    default:
+      return std::string_view("\x0a\x0d\x1a", 3);
   }
 }
 
 void AppendCell(std::string& out, const ScreenCell& cell, bool anyFore) {
   char text[32];
-  if (anyFore) std::snprintf(text, sizeof text, "*/%u:0x%02x", cell.back, cell.ch);
-  else std::snprintf(text, sizeof text, "%u/%u:0x%02x", cell.fore, cell.back, cell.ch);
+  if (anyFore)
+    std::snprintf(text, sizeof text, "*/%u:0x%02x", cell.back, cell.ch);
+  else
+    std::snprintf(text, sizeof text, "%u/%u:0x%02x", cell.fore, cell.back, cell.ch);
   out += text;
 }
 
