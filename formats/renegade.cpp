@@ -71,8 +71,9 @@ struct RenegadeReader {
     }
   }
 
+  // One byte or one line end; the caller has seen that the input goes on.
   void Step(ByteInput& input) {
-    if (input.NextIs(kCarriageReturn)) {
+    if (input.Peek() == kCarriageReturn) {
       input.Read();
       if (input.NextIs(kLineFeed)) input.Read();
       column = 1;

@@ -52,7 +52,9 @@ struct WildcatReader {
     if (foreValue != kNoDigit) fore = foreValue;
   }
 
-  void Step(ByteInput& input) {
+  // One pass of the loop; false once the input has ended. The caller has seen
+  // that it goes on.
+  bool Step(ByteInput& input) {
     if (column == kPastLastColumn) {
       column = kMarginColumn;
       ++row;
@@ -64,7 +66,9 @@ struct WildcatReader {
       // A bare line feed is a character like any other.
       SetCell(screen, column++, row, fore, back, byte);
     }
-    if (input.AtEnd() || input.Peek() == kCarriageReturn) column = kPastLastColumn;
+    bool atEnd = input.AtEnd();
+    if (atEnd || input.Peek() == kCarriageReturn) column = kPastLastColumn;
+    return !atEnd;
   }
 };
 
@@ -88,7 +92,9 @@ void WriteCode(ByteOutput& output, uint8_t back, uint8_t fore) {
 
 void DecodeWildcat(ByteInput& input, ScreenBuffer& screen) {
   WildcatReader reader{screen};
-  while (!input.AtEnd() && reader.row <= kScreenRows) reader.Step(input);
+  if (input.AtEnd()) return;
+  while (reader.row <= kScreenRows && reader.Step(input)) {
+  }
 }
 
 void ReadWildcatFile(const std::string& fileName, ScreenBuffer& screen) {
