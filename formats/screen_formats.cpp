@@ -4,15 +4,17 @@
 #include <cctype>
 
 #include "formats/ansi.h"
+#include "formats/renegade.h"
 #include "formats/text.h"
+#include "formats/wildcat.h"
 
 namespace {
 
 const ScreenFormat kFormats[] = {
     {'M', "VBBS", nullptr, nullptr, nullptr, nullptr},
     {'A', "ANSI", ReadAnsiFile, WriteAnsiFile, DecodeAnsi, EncodeAnsi},
-    {'W', "Wildcat!", nullptr, nullptr, nullptr, nullptr},
-    {'R', "Renegade", nullptr, nullptr, nullptr, nullptr},
+    {'W', "Wildcat!", ReadWildcatFile, WriteWildcatFile, DecodeWildcat, EncodeWildcat},
+    {'R', "Renegade", ReadRenegadeFile, WriteRenegadeFile, DecodeRenegade, EncodeRenegade},
     {'P', "PcBoard", nullptr, nullptr, nullptr, nullptr},
     {'T', "Text", ReadTextFile, WriteTextFile, DecodeText, EncodeText},
 };

@@ -21,6 +21,8 @@ class ByteOutput {
   void Create(const std::string& fileName);
   // Flushes and closes; closing a file that is not open records 103.
   void Close();
+  // True between a successful Create and the Close.
+  bool IsOpen() const { return fd_ >= 0; }
 
   void Write(uint8_t byte) {
     if (memory_) {

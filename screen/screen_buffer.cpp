@@ -1,9 +1,13 @@
 // Shared operations on the screen grid.
 #include "screen/screen_buffer.h"
 
+#include <algorithm>
+
+// A column's cells lie side by side in memory: copy a blank column into each.
 void ResetScreenBuffer(ScreenBuffer& screen) {
-  for (int row = 1; row <= kScreenRows; ++row)
-    for (int column = 1; column <= kScreenColumns; ++column) SetCell(screen, column, row, {});
+  static const ScreenCell kBlankColumn[kScreenRows] = {};
+  for (int column = 1; column <= kScreenColumns; ++column)
+    std::copy(kBlankColumn, kBlankColumn + kScreenRows, screen.cells[column] + 1);
 }
 
 int LastUsedRow(const ScreenBuffer& screen, int startRow) {
@@ -33,12 +37,10 @@ uint8_t FirstPenForeground(const ScreenBuffer& screen, int row) {
 
 void NormaliseRow(ScreenBuffer& screen, int row) {
   int lastColumn = LastNonEmptyColumn(screen, row);
-  uint8_t penFore = FirstPenForeground(screen, row);
+  uint8_t penFore = 7;
   uint8_t penBack = 0;
-  if (lastColumn == 0) {
-    lastColumn = kScreenColumns;
-    penFore = 7;
-  }
+  if (lastColumn == 0) lastColumn = kScreenColumns;
+  else penFore = FirstPenForeground(screen, row);
   for (int column = 1; column <= lastColumn; ++column) {
     ScreenCell& cell = CellAt(screen, column, row);
     if (cell.ch == ' ' && cell.back == penBack) {

@@ -1,0 +1,109 @@
+// Every real screen in the shared corpus, read by the reader of its folder,
+// converted to every format and read back. Where the screen holds no byte that
+// the output format takes for a code, the result must keep what that format
+// keeps (tests/support/format_keeps.cpp). A few conversions also run through
+// the real program.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "formats/screen_formats.h"
+#include "tests/support/cell_dump.h"
+#include "tests/support/format_keeps.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct CorpusFile {
+  std::string path;
+  char letter;
+};
+
+char LetterOfFolder(const std::string& folder) {
+  if (folder == "ans") return 'A';
+  if (folder == "mnu") return 'M';
+  if (folder == "pcb") return 'P';
+  if (folder == "rgd") return 'R';
+  if (folder == "txt") return 'T';
+  if (folder == "wc3") return 'W';
+  return '\0';
+}
+
+std::vector<CorpusFile> CorpusFiles() {
+  std::vector<CorpusFile> files;
+  for (const fs::directory_entry& folder : fs::directory_iterator(VFOR_CORPUS_DIR)) {
+    char letter = LetterOfFolder(folder.path().filename().string());
+    if (!folder.is_directory() || letter == '\0') continue;
+    for (const fs::directory_entry& file : fs::directory_iterator(folder.path()))
+      if (file.is_regular_file()) files.push_back({file.path().string(), letter});
+  }
+  return files;
+}
+
+TEST(CorpusConversion, EveryFileToEveryFormatReadsBack) {
+  std::vector<CorpusFile> files = CorpusFiles();
+  ASSERT_FALSE(files.empty()) << "no corpus at " VFOR_CORPUS_DIR;
+  for (const CorpusFile& file : files) {
+    const ScreenFormat& input = *FindScreenFormat(file.letter);
+    if (!IsFormatBuilt(input)) continue;
+    ScreenBuffer screen = cell_dump::DecodeBytes(input.decode, cell_dump::FileBytes(file.path));
+    for (char outputLetter : std::string("MAWRPT")) {
+      const ScreenFormat& output = *FindScreenFormat(outputLetter);
+      if (!IsFormatBuilt(output)) continue;
+      SCOPED_TRACE(file.path + " to " + outputLetter);
+      std::string bytes = cell_dump::EncodeScreen(output.encode, screen);
+      EXPECT_FALSE(bytes.empty());
+      ScreenBuffer result = cell_dump::DecodeBytes(output.decode, bytes);
+      if (!format_keeps::RuleCovers(outputLetter, screen)) continue;
+      std::string report;
+      EXPECT_TRUE(format_keeps::MatchesKept(screen, result, std::string(1, outputLetter), report))
+          << format_keeps::KeepsOf(outputLetter).rule << "\n"
+          << report;
+    }
+  }
+}
+
+// The real program on a few files: exit code 0 and the same bytes as the
+// format layer writes in-process.
+TEST(CorpusConversion, RealProgramConverts) {
+  struct Case {
+    const char* input;
+    char inputLetter;
+    char outputLetter;
+  };
+  const Case cases[] = {
+      {"rgd/retrotxtgo__TCC.RG", 'R', 'W'},   {"wc3/retrotxtgo__TCC.BBS", 'W', 'R'},
+      {"rgd/vision3__USERCFG.ANS", 'R', 'T'}, {"txt/x84__po-79c.txt", 'T', 'W'},
+      {"pcb/retrotxtgo__TCC.PCB", 'P', 'R'},  {"ans/x84__us-path.ans", 'A', 'W'},
+      {"mnu/wwiv__xfer.mnu", 'M', 'R'},
+  };
+  cell_dump::ScratchDirectory directory;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.input);
+    const ScreenFormat& input = *FindScreenFormat(c.inputLetter);
+    const ScreenFormat& output = *FindScreenFormat(c.outputLetter);
+    if (!IsFormatBuilt(input) || !IsFormatBuilt(output)) continue;
+    std::string inputPath = std::string(VFOR_CORPUS_DIR) + "/" + c.input;
+    std::string outputPath = directory.Path(std::string("OUT.") + c.outputLetter);
+    std::string stdoutPath = directory.Path("stdout");
+    std::string command = std::string("cd '") + directory.Path("") + "' && '" VFOR_BINARY "' -c '" +
+                          inputPath + "' " + c.inputLetter + " '" + outputPath + "' " +
+                          c.outputLetter + " > '" + stdoutPath + "' 2>&1";
+    int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << cell_dump::FileBytes(stdoutPath);
+    ScreenBuffer screen = cell_dump::DecodeBytes(input.decode, cell_dump::FileBytes(inputPath));
+    EXPECT_EQ(cell_dump::FileBytes(outputPath), cell_dump::EncodeScreen(output.encode, screen));
+    // The status line comes with the help screen, once the exit shows the console.
+    std::string shown = cell_dump::FileBytes(stdoutPath);
+    if (!shown.empty()) {
+      EXPECT_NE(shown.find("converted to"), std::string::npos) << shown;
+    }
+  }
+}
+
+}  // namespace
