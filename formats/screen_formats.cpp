@@ -4,18 +4,20 @@
 #include <cctype>
 
 #include "formats/ansi.h"
+#include "formats/pcboard.h"
 #include "formats/renegade.h"
 #include "formats/text.h"
+#include "formats/vbbs.h"
 #include "formats/wildcat.h"
 
 namespace {
 
 const ScreenFormat kFormats[] = {
-    {'M', "VBBS", nullptr, nullptr, nullptr, nullptr},
+    {'M', "VBBS", ReadVbbsFile, WriteVbbsFile, DecodeVbbs, EncodeVbbs},
     {'A', "ANSI", ReadAnsiFile, WriteAnsiFile, DecodeAnsi, EncodeAnsi},
     {'W', "Wildcat!", ReadWildcatFile, WriteWildcatFile, DecodeWildcat, EncodeWildcat},
     {'R', "Renegade", ReadRenegadeFile, WriteRenegadeFile, DecodeRenegade, EncodeRenegade},
-    {'P', "PcBoard", nullptr, nullptr, nullptr, nullptr},
+    {'P', "PcBoard", ReadPcBoardFile, WritePcBoardFile, DecodePcBoard, EncodePcBoard},
     {'T', "Text", ReadTextFile, WriteTextFile, DecodeText, EncodeText},
 };
 
