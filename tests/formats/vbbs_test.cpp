@@ -1,0 +1,225 @@
+// The VBBS menu reader and writer on small byte strings and screens, the
+// writer's read-back property, and the reader's fatal file failures.
+#include "formats/vbbs.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tests/support/cell_dump.h"
+
+namespace {
+
+using namespace std::literals;
+using cell_dump::BytesDump;
+using cell_dump::DecodeBytes;
+using cell_dump::EncodeScreen;
+using cell_dump::ScreenDump;
+
+std::string Repeat(std::string_view text, int times) {
+  std::string out;
+  for (int i = 0; i < times; ++i) out += text;
+  return out;
+}
+
+// A row of `count` cells "x:7/0" as RowDump shows them.
+std::string PlainCells(char ch, int count) {
+  std::string cells = Repeat(std::string(1, ch) + ":7/0 ", count);
+  cells.pop_back();
+  return cells;
+}
+
+TEST(DecodeVbbs, TableOfByteStrings) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"code then text, CR LF ends the line", "\x03" "2Hi\r\nX", "r1: H:14/0 i:14/0\nr2: X:7/0\n"},
+      {"ETX before a line feed is dropped", "A\x03\nB", "r1: A:7/0\nr2: B:7/0\n"},
+      {"the line feed resets the colours", "\x03" "4a\nb", "r1: a:15/1\nr2: b:7/0\n"},
+      {"ETX ETX then a digit", "\x03\x03" "1A", "r1: A:11/0\n"},
+      {"the second ETX is a code too", "\x03\x03\xcb" "A", "r1: A:8/4\n"},
+      {"letters act in either case", "\x03" "cX\x03" "CY", "r1: X:15/4 Y:15/4\n"},
+      {"bright form brightens only dark colours", "\x03\x09" "a\x03{b\x03{c",
+       "r1: a:4/3 b:12/3 c:12/3\n"},
+      {"203 keeps the background, 204 sets 4", "\x03" "Ka\x03\xcb" "b\x03\xcc" "c",
+       "r1: a:3/1 b:11/1 c:11/4\n"},
+      {"foreground-only code keeps the background", "\x03" "L\x03\xc1" "x", "r1: x:8/1\n"},
+      {"carriage returns vanish anywhere", "\x03" "2a\rb\r\r\nc", "r1: a:14/0 b:14/0\nr2: c:7/0\n"},
+      {"control bytes are stored as they are", "a\tb\x00\x0c"s,
+       "r1: a:7/0 \\x09:7/0 b:7/0 \\x00:7/0 \\x0c:7/0\n"},
+      {"a line of 100 characters is cut at 80", std::string(100, 'x') + "\nY",
+       "r1: " + PlainCells('x', 80) + "\nr2: Y:7/0\n"},
+      {"Ctrl-Z ends the input", "a\x1a" "b", "r1: a:7/0\n"},
+      {"Ctrl-Z directly after ETX", "a\x03\x1a" "b", "r1: a:7/0\n"},
+      {"an empty line is an empty row", "a\n\nb", "r1: a:7/0\nr3: b:7/0\n"},
+      {"60 lines fill 50 rows", Repeat("L\n", 60), Repeat("r?: L:7/0\n", 50)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScreenBuffer screen;
+    DecodeBytes(DecodeVbbs, c.bytes, screen);
+    std::string dump = ScreenDump(screen);
+    std::string expected = c.expected;
+    // Row numbers in the 50-row case are filled in here to keep the table short.
+    for (int row = 1; expected.find("r?") != std::string::npos; ++row)
+      expected.replace(expected.find("r?"), 2, "r" + std::to_string(row));
+    EXPECT_EQ(dump, expected);
+  }
+}
+
+TEST(DecodeVbbs, StopsAfterTheFiftiethLineFeed) {
+  ScreenBuffer screen;
+  ScreenCell sentinel{1, 2, '#'};
+  for (int column = 0; column <= kScreenColumns + 1; ++column)
+    SetCell(screen, column, kScreenRows + 1, sentinel);
+  DecodeBytes(DecodeVbbs, Repeat("abc\n", 50) + "below", screen);
+  for (int column = 0; column <= kScreenColumns + 1; ++column)
+    ASSERT_EQ(CellAt(screen, column, kScreenRows + 1), sentinel) << "column " << column;
+}
+
+struct Cell {
+  int column, row;
+  uint8_t fore, back, ch;
+};
+
+TEST(EncodeVbbs, TableOfScreens) {
+  struct Case {
+    const char* name;
+    std::vector<Cell> cells;
+    const char* expected;  // BytesDump of the output
+  };
+  const Case cases[] = {
+      {"blank screen", {}, R"( \r\n)"},
+      {"letter on blue at column 1", {{1, 1, 14, 1, 'A'}}, R"(\x03JA\x030\r\n)"},
+      {"background change by a foreground-only code",
+       {{1, 1, 9, 0, 'a'}, {2, 1, 9, 1, 'b'}},
+       R"(\x037a\x03L\x03\xc5b\x030\r\n)"},
+      {"both change, foreground-only code", {{1, 1, 7, 0, 'a'}, {2, 1, 13, 3, 'b'}},
+       R"(a\x03Z\x03\xc6b\x030\r\n)"},
+      {"both change, a code that sets both", {{1, 1, 14, 4, 'a'}}, R"(\x03Da\x030\r\n)"},
+      {"only the foreground changes", {{1, 1, 12, 0, 'a'}, {2, 1, 10, 0, 'b'}},
+       R"(\x036a\x035b\r\n)"},
+      {"red on black is written as light red", {{1, 1, 4, 0, 'r'}}, R"(\x036r\r\n)"},
+      {"light grey on green is written as white", {{1, 1, 7, 2, 'g'}}, R"(\x03Yg\x030\r\n)"},
+      {"blink is dropped", {{1, 1, 14 + kBlink, 0, 'z'}}, R"(\x032z\r\n)"},
+      {"leading spaces take the text's colour", {{4, 1, 14, 0, 'H'}, {5, 1, 14, 0, 'i'}},
+       R"(\x032   Hi\r\n)"},
+      {"coloured spaces at the row end are trimmed", {{1, 1, 7, 0, 'a'}, {2, 1, 4, 0, ' '}},
+       R"(a\r\n)"},
+      {"an empty row between two rows is one space", {{1, 1, 7, 0, 'a'}, {1, 3, 7, 0, 'b'}},
+       R"(a\r\n \r\nb\r\n)"},
+      {"each row starts from 7 on 0", {{1, 1, 10, 0, 'a'}, {1, 2, 10, 0, 'b'}},
+       R"(\x035a\r\n\x035b\r\n)"},
+      {"ETX, CR and LF characters are written raw", {{1, 1, 7, 0, 3}, {2, 1, 7, 0, 13}, {3, 1, 7, 0, 10}},
+       R"(\x03\r\n\r\n)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScreenBuffer screen;
+    ResetScreenBuffer(screen);
+    for (const Cell& cell : c.cells) SetCell(screen, cell.column, cell.row, cell.fore, cell.back, cell.ch);
+    EXPECT_EQ(BytesDump(EncodeScreen(EncodeVbbs, screen)), c.expected);
+  }
+}
+
+// What the writer writes, its reader reads back: every cell keeps the colours
+// it had after NormaliseBlanks and AdjustForegrounds, except 0 on 0 (its code
+// 193 reads as 8) and 7 on 5 (its code "M" reads as 15).
+ScreenCell ExpectedReadBack(ScreenCell cell) {
+  if (cell.fore == 0 && cell.back == 0) cell.fore = 8;
+  if (cell.fore == 7 && cell.back == 5) cell.fore = 15;
+  return cell;
+}
+
+void ExpectReadBack(ScreenBuffer& screen, const std::string& what) {
+  SCOPED_TRACE(what);
+  std::string bytes = EncodeScreen(EncodeVbbs, screen);  // normalises `screen` in place
+  ScreenBuffer readBack;
+  DecodeBytes(DecodeVbbs, bytes, readBack);
+  int mismatches = 0;
+  for (int row = 1; row <= kScreenRows; ++row)
+    for (int column = 1; column <= kScreenColumns; ++column) {
+      ScreenCell want = ExpectedReadBack(CellAt(screen, column, row));
+      ScreenCell got = CellAt(readBack, column, row);
+      if (want == got || ++mismatches > 5) continue;
+      ADD_FAILURE() << "column " << column << " row " << row << ": wrote "
+                    << int(want.fore) << "/" << int(want.back) << " read " << int(got.fore) << "/"
+                    << int(got.back);
+    }
+}
+
+TEST(EncodeVbbs, ReadsBackEveryColourPairAfterEveryOther) {
+  // All 128 plain colour pairs, each written after each: 40 pairs per row
+  // (first then second), so no pair straddles a row end.
+  std::vector<ScreenCell> pairs;
+  for (uint8_t back = 0; back < 8; ++back)
+    for (uint8_t fore = 0; fore < 16; ++fore) pairs.push_back({fore, back, 'x'});
+  std::vector<ScreenCell> sequence;
+  for (ScreenCell first : pairs)
+    for (ScreenCell second : pairs) {
+      sequence.push_back(first);
+      sequence.push_back(second);
+    }
+  const size_t perScreen = kScreenColumns * kScreenRows;
+  for (size_t start = 0; start < sequence.size(); start += perScreen) {
+    ScreenBuffer screen;
+    ResetScreenBuffer(screen);
+    for (size_t i = start; i < sequence.size() && i < start + perScreen; ++i) {
+      size_t at = i - start;
+      SetCell(screen, static_cast<int>(at % kScreenColumns) + 1,
+              static_cast<int>(at / kScreenColumns) + 1, sequence[i]);
+    }
+    ExpectReadBack(screen, "screen from pair " + std::to_string(start / 2));
+  }
+}
+
+TEST(EncodeVbbs, ReadsBackBlinkingColoursAndSpaces) {
+  ScreenBuffer screen;
+  ResetScreenBuffer(screen);
+  int at = 0;
+  for (int back = 0; back < 8; ++back)
+    for (int fore = 0; fore < 16; ++fore)
+      for (int blink = 0; blink < 2; ++blink)
+        for (uint8_t ch : {uint8_t{'o'}, uint8_t{' '}}) {
+          SetCell(screen, at % kScreenColumns + 1, at / kScreenColumns + 1,
+                  static_cast<uint8_t>(fore + blink * kBlink), static_cast<uint8_t>(back), ch);
+          ++at;
+        }
+  ExpectReadBack(screen, "blinking and plain, letters and spaces");
+}
+
+TEST(ReadVbbsFile, MatchesTheByteWalkAndHaltsOnFileFailures) {
+  std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                              ("vbbs-read-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  std::string fileName = (dir / "menu.mnu").string();
+  {
+    ByteOutput output;
+    output.Create(fileName);
+    output.Write("\x03" "2Hi\r\n\x03" "Dx"sv);
+    output.Close();
+    ASSERT_EQ(TakeIoStatus(), 0);
+  }
+  ScreenBuffer screen;
+  ResetScreenBuffer(screen);
+  ReadVbbsFile(fileName, screen);
+  EXPECT_EQ(ScreenDump(screen), "r1: H:14/0 i:14/0\nr2: x:14/4\n");
+  EXPECT_EQ(TakeIoStatus(), 0);
+
+  // A missing file fails to open; a directory opens but fails to read.
+  EXPECT_EXIT(ReadVbbsFile((dir / "missing.mnu").string(), screen), testing::ExitedWithCode(2),
+              "Runtime error 2 at ");
+  EXPECT_EXIT(ReadVbbsFile(dir.string(), screen), testing::ExitedWithCode(5),
+              "Runtime error 5 at ");
+  std::filesystem::remove_all(dir);
+}
+
+}  // namespace
