@@ -14,7 +14,8 @@ namespace {
 
 constexpr std::string_view kHexDigits = "0123456789ABCDEF";
 // Characters the clean-up pass turns into spaces; their colours stay.
-constexpr std::string_view kBlankedControls = std::string_view("\x00\x03\x07\x08\x09\x0a\x0c\x0d", 8);
+constexpr std::string_view kBlankedControls =
+    std::string_view("\x00\x03\x07\x08\x09\x0a\x0c\x0d", 8);
 
 constexpr uint8_t kCarriageReturn = 13;
 constexpr uint8_t kLineFeed = 10;
@@ -127,7 +128,8 @@ void BlankControlCharacters(ScreenBuffer& screen) {
   for (int row = 1; row <= kScreenRows; ++row)
     for (int column = 1; column <= kScreenColumns; ++column) {
       ScreenCell& cell = CellAt(screen, column, row);
-      if (kBlankedControls.find(static_cast<char>(cell.ch)) != std::string_view::npos) cell.ch = ' ';
+      if (kBlankedControls.find(static_cast<char>(cell.ch)) != std::string_view::npos)
+        cell.ch = ' ';
     }
 }
 

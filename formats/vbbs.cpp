@@ -88,8 +88,8 @@ constexpr std::array<VbbsChange, 256> BuildDecodeTable() {
   std::array<VbbsChange, 256> table{};
   for (int row = 0; row < 16; ++row)
     for (int column = 0; column < 16; ++column)
-      table[row * 16 + column] = ParseChange(kVbbsDecodeRows[row][column * 3],
-                                             kVbbsDecodeRows[row][column * 3 + 1]);
+      table[row * 16 + column] =
+          ParseChange(kVbbsDecodeRows[row][column * 3], kVbbsDecodeRows[row][column * 3 + 1]);
   return table;
 }
 

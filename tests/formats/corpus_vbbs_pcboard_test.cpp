@@ -18,7 +18,8 @@ namespace fs = std::filesystem;
 
 std::vector<fs::path> CorpusFiles(const char* folder) {
   std::vector<fs::path> files;
-  for (const fs::directory_entry& entry : fs::directory_iterator(fs::path(VFOR_CORPUS_DIR) / folder))
+  for (const fs::directory_entry& entry :
+       fs::directory_iterator(fs::path(VFOR_CORPUS_DIR) / folder))
     if (entry.is_regular_file()) files.push_back(entry.path());
   std::sort(files.begin(), files.end());
   return files;
@@ -28,17 +29,22 @@ std::vector<fs::path> CorpusFiles(const char* folder) {
 std::string_view UnsafeCharacters(char letter) {
   using namespace std::literals;
   switch (letter) {
-    case 'M': return "\x03\x0a\x0d"sv;
-    case 'P': return "\x00\x03\x07\x08\x09\x0a\x0c\x0d@"sv;
-    case 'T': return "\x0a\x0d"sv;
-    default: return {};
+    case 'M':
+      return "\x03\x0a\x0d"sv;
+    case 'P':
+      return "\x00\x03\x07\x08\x09\x0a\x0c\x0d@"sv;
+    case 'T':
+      return "\x0a\x0d"sv;
+    default:
+      return {};
   }
 }
 
 bool HoldsAny(const ScreenBuffer& screen, std::string_view characters) {
   for (int row = 1; row <= kScreenRows; ++row)
     for (int column = 1; column <= kScreenColumns; ++column)
-      if (characters.find(static_cast<char>(CellAt(screen, column, row).ch)) != std::string_view::npos)
+      if (characters.find(static_cast<char>(CellAt(screen, column, row).ch)) !=
+          std::string_view::npos)
         return true;
   return false;
 }
@@ -60,15 +66,16 @@ void ExpectReadBack(char letter, const ScreenBuffer& written, const ScreenBuffer
         same = same && want == got;
       } else if (letter == 'P') {
         // A space's foreground is never written; its background and blink are.
-        same = same && want.back == got.back &&
-               (want.ch == ' ' ? (want.fore & kBlink) == (got.fore & kBlink) : want.fore == got.fore);
+        same =
+            same && want.back == got.back &&
+            (want.ch == ' ' ? (want.fore & kBlink) == (got.fore & kBlink) : want.fore == got.fore);
       }
       if (same) continue;
       ++mismatches;
       ADD_FAILURE() << "column " << column << " row " << row << ": wrote "
-                    << cell_dump::ByteText(want.ch) << ":" << int(want.fore) << "/" << int(want.back)
-                    << " read " << cell_dump::ByteText(got.ch) << ":" << int(got.fore) << "/"
-                    << int(got.back);
+                    << cell_dump::ByteText(want.ch) << ":" << int(want.fore) << "/"
+                    << int(want.back) << " read " << cell_dump::ByteText(got.ch) << ":"
+                    << int(got.fore) << "/" << int(got.back);
     }
 }
 

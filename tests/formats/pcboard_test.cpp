@@ -11,10 +11,10 @@
 
 namespace {
 
-using namespace std::literals;
 using cell_dump::BytesDump;
 using cell_dump::DecodeBytes;
 using cell_dump::EncodeScreen;
+using cell_dump::FromDump;
 using cell_dump::RowDump;
 using cell_dump::ScreenDump;
 
@@ -33,7 +33,7 @@ std::string Cells(std::string_view cell, int count) {
 TEST(DecodePcBoard, TableOfByteStrings) {
   struct Case {
     const char* name;
-    std::string bytes;
+    std::string bytes;  // as BytesDump spells them
     std::string expected;
   };
   const Case cases[] = {
@@ -43,32 +43,33 @@ TEST(DecodePcBoard, TableOfByteStrings) {
       {"letters past F are text", "@XZZ", "r1: @:7/0 X:7/0 Z:7/0 Z:7/0\n"},
       {"@@ shows one @ and holds the second", "@X1E@@X07a", "r1: @:14/1 a:7/0\n"},
       {"@ before another byte is dropped", "A@b", "r1: A:7/0 b:7/0\n"},
-      {"@X at a line end vanishes", "ab@X\r\nc", "r1: a:7/0 b:7/0\nr2: c:7/0\n"},
-      {"@X and one digit at a line end are text", "ab@X1\r\nc",
+      {"@X at a line end vanishes", R"(ab@X\r\nc)", "r1: a:7/0 b:7/0\nr2: c:7/0\n"},
+      {"@X and one digit at a line end are text", R"(ab@X1\r\nc)",
        "r1: a:7/0 b:7/0 @:7/0 X:7/0 1:7/0\nr2: c:7/0\n"},
-      {"@X cut by a line end makes no code", "@X\r\n1E", "r2: 1:7/0 E:7/0\n"},
-      {"a held @ survives the line end", "a@\r\nX1Eb", "r1: a:7/0\nr2: b:14/1\n"},
+      {"@X cut by a line end makes no code", R"(@X\r\n1E)", "r2: 1:7/0 E:7/0\n"},
+      {"a held @ survives the line end", R"(a@\r\nX1Eb)", "r1: a:7/0\nr2: b:14/1\n"},
       {"@ as first digit is shown and held", "@X@X1Ea", "r1: @:7/0 X:7/0 @:7/0 a:14/1\n"},
-      {"@ as second digit is shown and held", "@X1@X0Fa",
-       "r1: @:7/0 X:7/0 1:7/0 @:7/0 a:15/0\n"},
+      {"@ as second digit is shown and held", "@X1@X0Fa", "r1: @:7/0 X:7/0 1:7/0 @:7/0 a:15/0\n"},
       {"@X at the end of input vanishes", "a@X", "r1: a:7/0\n"},
-      {"@X and one digit before Ctrl-Z are text", "a@X1\x1a" "b", "r1: a:7/0 @:7/0 X:7/0 1:7/0\n"},
-      {"Ctrl-Z ends the input", "a\x1a" "b", "r1: a:7/0\n"},
-      {"colours carry across lines", "@X1Ea\r\nb", "r1: a:14/1\nr2: b:14/1\n"},
-      {"an empty line is an empty row", "a\r\n\r\nb", "r1: a:7/0\nr3: b:7/0\n"},
-      {"a bare carriage return ends a line", "a\rb", "r1: a:7/0\nr2: b:7/0\n"},
-      {"a line of 85 characters wraps", std::string(85, 'x') + "\r\nz",
+      {"@X and one digit before Ctrl-Z are text", R"(a@X1\x1ab)", "r1: a:7/0 @:7/0 X:7/0 1:7/0\n"},
+      {"Ctrl-Z ends the input", R"(a\x1ab)", "r1: a:7/0\n"},
+      {"colours carry across lines", R"(@X1Ea\r\nb)", "r1: a:14/1\nr2: b:14/1\n"},
+      {"an empty line is an empty row", R"(a\r\n\r\nb)", "r1: a:7/0\nr3: b:7/0\n"},
+      {"a bare carriage return ends a line", R"(a\rb)", "r1: a:7/0\nr2: b:7/0\n"},
+      {"a line of 85 characters wraps", std::string(85, 'x') + R"(\r\nz)",
        "r1: " + Cells("x:7/0", 80) + "\nr2: " + Cells("x:7/0", 5) + "\nr3: z:7/0\n"},
-      {"tab, bell and form feed become spaces; byte 1 stays", "a\tb\x07" "c\x0c" "d\x01",
-       "r1: a:7/0  :7/0 b:7/0  :7/0 c:7/0  :7/0 d:7/0 \\x01:7/0\n"},
-      {"line feeds alone are spaces", "a\nb\nc", "r1: a:7/0  :7/0 b:7/0  :7/0 c:7/0\n"},
-      {"a blanked control keeps its colours", "@X1E\x09", "r1:  :14/1\n"},
-      {"NUL becomes a space", "a\x00" "b"s, "r1: a:7/0  :7/0 b:7/0\n"},
+      {"tab, bell and form feed become spaces; byte 1 stays", R"(a\x09b\x07c\x0cd\x01)",
+       R"(r1: a:7/0  :7/0 b:7/0  :7/0 c:7/0  :7/0 d:7/0 \x01:7/0)"
+       "\n"},
+      {"line feeds alone are spaces", R"(a\nb\nc)", "r1: a:7/0  :7/0 b:7/0  :7/0 c:7/0\n"},
+      {"a blanked control keeps its colours", R"(@X1E\x09)", "r1:  :14/1\n"},
+      {"NUL becomes a space", R"(a\x00b)", "r1: a:7/0  :7/0 b:7/0\n"},
   };
+
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ScreenBuffer screen;
-    DecodeBytes(DecodePcBoard, c.bytes, screen);
+    DecodeBytes(DecodePcBoard, FromDump(c.bytes), screen);
     EXPECT_EQ(ScreenDump(screen), c.expected);
   }
 }
@@ -110,22 +111,26 @@ TEST(EncodePcBoard, TableOfScreens) {
       {"coloured spaces after the text are written", tenThenColouredSpaces,
        "@X07" + std::string(10, 'x') + std::string(70, ' ')},
       {"ending in 07 adds nothing", {{1, 1, 7, 0, 'a'}}, "@X07a"},
-      {"a blink change always writes a code", {{1, 1, 7, 0, 'a'}, {2, 1, 7 + kBlink, 0, ' '}},
+      {"a blink change always writes a code",
+       {{1, 1, 7, 0, 'a'}, {2, 1, 7 + kBlink, 0, ' '}},
        "@X07a@X87 @X07"},
-      {"a background change on a space writes a code", {{1, 1, 7, 0, 'a'}, {2, 1, 7, 1, ' '}},
+      {"a background change on a space writes a code",
+       {{1, 1, 7, 0, 'a'}, {2, 1, 7, 1, ' '}},
        "@X07a@X17 @X07"},
-      {"colours carry across the line end", {{1, 1, 14, 1, 'a'}, {1, 2, 14, 1, 'b'}},
+      {"colours carry across the line end",
+       {{1, 1, 14, 1, 'a'}, {1, 2, 14, 1, 'b'}},
        R"(@X1Ea\r\nb@X07)"},
-      {"an empty row is one space", {{1, 1, 7, 0, 'a'}, {1, 3, 7, 0, 'b'}},
-       R"(@X07a\r\n \r\nb)"},
-      {"@ and control characters are written raw", {{1, 1, 7, 0, '@'}, {2, 1, 7, 0, 9}},
+      {"an empty row is one space", {{1, 1, 7, 0, 'a'}, {1, 3, 7, 0, 'b'}}, R"(@X07a\r\n \r\nb)"},
+      {"@ and control characters are written raw",
+       {{1, 1, 7, 0, '@'}, {2, 1, 7, 0, 9}},
        R"(@X07@\x09)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ScreenBuffer screen;
     ResetScreenBuffer(screen);
-    for (const Cell& cell : c.cells) SetCell(screen, cell.column, cell.row, cell.fore, cell.back, cell.ch);
+    for (const Cell& cell : c.cells)
+      SetCell(screen, cell.column, cell.row, cell.fore, cell.back, cell.ch);
     ScreenBuffer before = screen;
     EXPECT_EQ(BytesDump(EncodeScreen(EncodePcBoard, screen)), c.expected);
     EXPECT_EQ(ScreenDump(screen), ScreenDump(before)) << "the writer changed the screen";

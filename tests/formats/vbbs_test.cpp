@@ -15,10 +15,10 @@
 
 namespace {
 
-using namespace std::literals;
 using cell_dump::BytesDump;
 using cell_dump::DecodeBytes;
 using cell_dump::EncodeScreen;
+using cell_dump::FromDump;
 using cell_dump::ScreenDump;
 
 std::string Repeat(std::string_view text, int times) {
@@ -37,35 +37,37 @@ std::string PlainCells(char ch, int count) {
 TEST(DecodeVbbs, TableOfByteStrings) {
   struct Case {
     const char* name;
-    std::string bytes;
+    std::string bytes;  // as BytesDump spells them
     std::string expected;
   };
   const Case cases[] = {
-      {"code then text, CR LF ends the line", "\x03" "2Hi\r\nX", "r1: H:14/0 i:14/0\nr2: X:7/0\n"},
-      {"ETX before a line feed is dropped", "A\x03\nB", "r1: A:7/0\nr2: B:7/0\n"},
-      {"the line feed resets the colours", "\x03" "4a\nb", "r1: a:15/1\nr2: b:7/0\n"},
-      {"ETX ETX then a digit", "\x03\x03" "1A", "r1: A:11/0\n"},
-      {"the second ETX is a code too", "\x03\x03\xcb" "A", "r1: A:8/4\n"},
-      {"letters act in either case", "\x03" "cX\x03" "CY", "r1: X:15/4 Y:15/4\n"},
-      {"bright form brightens only dark colours", "\x03\x09" "a\x03{b\x03{c",
+      {"code then text, CR LF ends the line", R"(\x032Hi\r\nX)", "r1: H:14/0 i:14/0\nr2: X:7/0\n"},
+      {"ETX before a line feed is dropped", R"(A\x03\nB)", "r1: A:7/0\nr2: B:7/0\n"},
+      {"the line feed resets the colours", R"(\x034a\nb)", "r1: a:15/1\nr2: b:7/0\n"},
+      {"ETX ETX then a digit", R"(\x03\x031A)", "r1: A:11/0\n"},
+      {"the second ETX is a code too", R"(\x03\x03\xcbA)", "r1: A:8/4\n"},
+      {"letters act in either case", R"(\x03cX\x03CY)", "r1: X:15/4 Y:15/4\n"},
+      {"bright form brightens only dark colours", R"(\x03\x09a\x03{b\x03{c)",
        "r1: a:4/3 b:12/3 c:12/3\n"},
-      {"203 keeps the background, 204 sets 4", "\x03" "Ka\x03\xcb" "b\x03\xcc" "c",
+      {"203 keeps the background, 204 sets 4", R"(\x03Ka\x03\xcbb\x03\xccc)",
        "r1: a:3/1 b:11/1 c:11/4\n"},
-      {"foreground-only code keeps the background", "\x03" "L\x03\xc1" "x", "r1: x:8/1\n"},
-      {"carriage returns vanish anywhere", "\x03" "2a\rb\r\r\nc", "r1: a:14/0 b:14/0\nr2: c:7/0\n"},
-      {"control bytes are stored as they are", "a\tb\x00\x0c"s,
-       "r1: a:7/0 \\x09:7/0 b:7/0 \\x00:7/0 \\x0c:7/0\n"},
-      {"a line of 100 characters is cut at 80", std::string(100, 'x') + "\nY",
+      {"foreground-only code keeps the background", R"(\x03L\x03\xc1x)", "r1: x:8/1\n"},
+      {"carriage returns vanish anywhere", R"(\x032a\rb\r\r\nc)", "r1: a:14/0 b:14/0\nr2: c:7/0\n"},
+      {"control bytes are stored as they are", R"(a\x09b\x00\x0c)",
+       R"(r1: a:7/0 \x09:7/0 b:7/0 \x00:7/0 \x0c:7/0)"
+       "\n"},
+      {"a line of 100 characters is cut at 80", std::string(100, 'x') + R"(\nY)",
        "r1: " + PlainCells('x', 80) + "\nr2: Y:7/0\n"},
-      {"Ctrl-Z ends the input", "a\x1a" "b", "r1: a:7/0\n"},
-      {"Ctrl-Z directly after ETX", "a\x03\x1a" "b", "r1: a:7/0\n"},
-      {"an empty line is an empty row", "a\n\nb", "r1: a:7/0\nr3: b:7/0\n"},
-      {"60 lines fill 50 rows", Repeat("L\n", 60), Repeat("r?: L:7/0\n", 50)},
+      {"Ctrl-Z ends the input", R"(a\x1ab)", "r1: a:7/0\n"},
+      {"Ctrl-Z directly after ETX", R"(a\x03\x1ab)", "r1: a:7/0\n"},
+      {"an empty line is an empty row", R"(a\n\nb)", "r1: a:7/0\nr3: b:7/0\n"},
+      {"60 lines fill 50 rows", Repeat(R"(L\n)", 60), Repeat("r?: L:7/0\n", 50)},
   };
+
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ScreenBuffer screen;
-    DecodeBytes(DecodeVbbs, c.bytes, screen);
+    DecodeBytes(DecodeVbbs, FromDump(c.bytes), screen);
     std::string dump = ScreenDump(screen);
     std::string expected = c.expected;
     // Row numbers in the 50-row case are filled in here to keep the table short.
@@ -102,30 +104,38 @@ TEST(EncodeVbbs, TableOfScreens) {
       {"background change by a foreground-only code",
        {{1, 1, 9, 0, 'a'}, {2, 1, 9, 1, 'b'}},
        R"(\x037a\x03L\x03\xc5b\x030\r\n)"},
-      {"both change, foreground-only code", {{1, 1, 7, 0, 'a'}, {2, 1, 13, 3, 'b'}},
+      {"both change, foreground-only code",
+       {{1, 1, 7, 0, 'a'}, {2, 1, 13, 3, 'b'}},
        R"(a\x03Z\x03\xc6b\x030\r\n)"},
       {"both change, a code that sets both", {{1, 1, 14, 4, 'a'}}, R"(\x03Da\x030\r\n)"},
-      {"only the foreground changes", {{1, 1, 12, 0, 'a'}, {2, 1, 10, 0, 'b'}},
+      {"only the foreground changes",
+       {{1, 1, 12, 0, 'a'}, {2, 1, 10, 0, 'b'}},
        R"(\x036a\x035b\r\n)"},
       {"red on black is written as light red", {{1, 1, 4, 0, 'r'}}, R"(\x036r\r\n)"},
       {"light grey on green is written as white", {{1, 1, 7, 2, 'g'}}, R"(\x03Yg\x030\r\n)"},
       {"blink is dropped", {{1, 1, 14 + kBlink, 0, 'z'}}, R"(\x032z\r\n)"},
-      {"leading spaces take the text's colour", {{4, 1, 14, 0, 'H'}, {5, 1, 14, 0, 'i'}},
+      {"leading spaces take the text's colour",
+       {{4, 1, 14, 0, 'H'}, {5, 1, 14, 0, 'i'}},
        R"(\x032   Hi\r\n)"},
-      {"coloured spaces at the row end are trimmed", {{1, 1, 7, 0, 'a'}, {2, 1, 4, 0, ' '}},
+      {"coloured spaces at the row end are trimmed",
+       {{1, 1, 7, 0, 'a'}, {2, 1, 4, 0, ' '}},
        R"(a\r\n)"},
-      {"an empty row between two rows is one space", {{1, 1, 7, 0, 'a'}, {1, 3, 7, 0, 'b'}},
+      {"an empty row between two rows is one space",
+       {{1, 1, 7, 0, 'a'}, {1, 3, 7, 0, 'b'}},
        R"(a\r\n \r\nb\r\n)"},
-      {"each row starts from 7 on 0", {{1, 1, 10, 0, 'a'}, {1, 2, 10, 0, 'b'}},
+      {"each row starts from 7 on 0",
+       {{1, 1, 10, 0, 'a'}, {1, 2, 10, 0, 'b'}},
        R"(\x035a\r\n\x035b\r\n)"},
-      {"ETX, CR and LF characters are written raw", {{1, 1, 7, 0, 3}, {2, 1, 7, 0, 13}, {3, 1, 7, 0, 10}},
+      {"ETX, CR and LF characters are written raw",
+       {{1, 1, 7, 0, 3}, {2, 1, 7, 0, 13}, {3, 1, 7, 0, 10}},
        R"(\x03\r\n\r\n)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ScreenBuffer screen;
     ResetScreenBuffer(screen);
-    for (const Cell& cell : c.cells) SetCell(screen, cell.column, cell.row, cell.fore, cell.back, cell.ch);
+    for (const Cell& cell : c.cells)
+      SetCell(screen, cell.column, cell.row, cell.fore, cell.back, cell.ch);
     EXPECT_EQ(BytesDump(EncodeScreen(EncodeVbbs, screen)), c.expected);
   }
 }
@@ -150,9 +160,8 @@ void ExpectReadBack(ScreenBuffer& screen, const std::string& what) {
       ScreenCell want = ExpectedReadBack(CellAt(screen, column, row));
       ScreenCell got = CellAt(readBack, column, row);
       if (want == got || ++mismatches > 5) continue;
-      ADD_FAILURE() << "column " << column << " row " << row << ": wrote "
-                    << int(want.fore) << "/" << int(want.back) << " read " << int(got.fore) << "/"
-                    << int(got.back);
+      ADD_FAILURE() << "column " << column << " row " << row << ": wrote " << int(want.fore) << "/"
+                    << int(want.back) << " read " << int(got.fore) << "/" << int(got.back);
     }
 }
 
@@ -197,14 +206,14 @@ TEST(EncodeVbbs, ReadsBackBlinkingColoursAndSpaces) {
 }
 
 TEST(ReadVbbsFile, MatchesTheByteWalkAndHaltsOnFileFailures) {
-  std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                              ("vbbs-read-" + std::to_string(::getpid()));
+  std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("vbbs-read-" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   std::string fileName = (dir / "menu.mnu").string();
   {
     ByteOutput output;
     output.Create(fileName);
-    output.Write("\x03" "2Hi\r\n\x03" "Dx"sv);
+    output.Write(FromDump(R"(\x032Hi\r\n\x03Dx)"));
     output.Close();
     ASSERT_EQ(TakeIoStatus(), 0);
   }

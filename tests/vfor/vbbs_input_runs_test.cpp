@@ -69,7 +69,9 @@ class VbbsInputRuns : public testing::Test {
 };
 
 TEST_F(VbbsInputRuns, UnreadableFileHaltsWithRuntimeError5) {
-  WriteFile(folder_ / "locked.mnu", "\x03" "2Hi\r\n");
+  WriteFile(folder_ / "locked.mnu",
+            "\x03"
+            "2Hi\r\n");
   fs::permissions(folder_ / "locked.mnu", fs::perms::none);
   // Root reads everything: drop to an unprivileged user for the run.
   std::string asUser;
@@ -87,9 +89,13 @@ TEST_F(VbbsInputRuns, UnreadableFileHaltsWithRuntimeError5) {
 TEST_F(VbbsInputRuns, FileFoundOnlyAlongPathIsRead) {
   fs::create_directories(folder_ / "menus");
   fs::create_directories(folder_ / "work");
-  WriteFile(folder_ / "menus" / "found.mnu", "\x03" "2Hi\r\nthere\r\n");
-  std::string path = (folder_ / "menus").string() + ":" + (std::getenv("PATH") ? std::getenv("PATH") : "");
-  RunResult run = RunShell(folder_ / "work", "PATH=" + Quote(path) + " ../vfor -c found.mnu M out.txt T");
+  WriteFile(folder_ / "menus" / "found.mnu",
+            "\x03"
+            "2Hi\r\nthere\r\n");
+  std::string path =
+      (folder_ / "menus").string() + ":" + (std::getenv("PATH") ? std::getenv("PATH") : "");
+  RunResult run =
+      RunShell(folder_ / "work", "PATH=" + Quote(path) + " ../vfor -c found.mnu M out.txt T");
   EXPECT_EQ(run.exitCode, 0) << run.output;
   EXPECT_EQ(run.output.find("Runtime error"), std::string::npos) << run.output;
   EXPECT_EQ(ReadWhole(folder_ / "work" / "out.txt"), "Hi\r\nthere");
