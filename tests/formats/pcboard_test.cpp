@@ -3,32 +3,21 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "tests/support/byte_dump.h"
 #include "tests/support/cell_dump.h"
 
 namespace {
 
-using cell_dump::BytesDump;
+using byte_dump::BytesDump;
+using byte_dump::FromDump;
 using cell_dump::DecodeBytes;
-using cell_dump::EncodeScreen;
-using cell_dump::FromDump;
-using cell_dump::RowDump;
-using cell_dump::ScreenDump;
-
-std::string Repeat(std::string_view text, int times) {
-  std::string out;
-  for (int i = 0; i < times; ++i) out += text;
-  return out;
-}
-
-std::string Cells(std::string_view cell, int count) {
-  std::string cells = Repeat(std::string(cell) + " ", count);
-  cells.pop_back();
-  return cells;
-}
+using cell_dump::DumpScreen;
 
 TEST(DecodePcBoard, TableOfByteStrings) {
   struct Case {
@@ -37,54 +26,55 @@ TEST(DecodePcBoard, TableOfByteStrings) {
     std::string expected;
   };
   const Case cases[] = {
-      {"code 1E", "@X1EHi", "r1: H:14/1 i:14/1\n"},
-      {"code 9F blinks", "@X9FHi", "r1: H:143/1 i:143/1\n"},
-      {"lower-case digit is text", "@X1eHi", "r1: @:7/0 X:7/0 1:7/0 e:7/0 H:7/0 i:7/0\n"},
-      {"letters past F are text", "@XZZ", "r1: @:7/0 X:7/0 Z:7/0 Z:7/0\n"},
-      {"@@ shows one @ and holds the second", "@X1E@@X07a", "r1: @:14/1 a:7/0\n"},
-      {"@ before another byte is dropped", "A@b", "r1: A:7/0 b:7/0\n"},
-      {"@X at a line end vanishes", R"(ab@X\r\nc)", "r1: a:7/0 b:7/0\nr2: c:7/0\n"},
-      {"@X and one digit at a line end are text", R"(ab@X1\r\nc)",
-       "r1: a:7/0 b:7/0 @:7/0 X:7/0 1:7/0\nr2: c:7/0\n"},
-      {"@X cut by a line end makes no code", R"(@X\r\n1E)", "r2: 1:7/0 E:7/0\n"},
-      {"a held @ survives the line end", R"(a@\r\nX1Eb)", "r1: a:7/0\nr2: b:14/1\n"},
-      {"@ as first digit is shown and held", "@X@X1Ea", "r1: @:7/0 X:7/0 @:7/0 a:14/1\n"},
-      {"@ as second digit is shown and held", "@X1@X0Fa", "r1: @:7/0 X:7/0 1:7/0 @:7/0 a:15/0\n"},
-      {"@X at the end of input vanishes", "a@X", "r1: a:7/0\n"},
-      {"@X and one digit before Ctrl-Z are text", R"(a@X1\x1ab)", "r1: a:7/0 @:7/0 X:7/0 1:7/0\n"},
-      {"Ctrl-Z ends the input", R"(a\x1ab)", "r1: a:7/0\n"},
-      {"colours carry across lines", R"(@X1Ea\r\nb)", "r1: a:14/1\nr2: b:14/1\n"},
-      {"an empty line is an empty row", R"(a\r\n\r\nb)", "r1: a:7/0\nr3: b:7/0\n"},
-      {"a bare carriage return ends a line", R"(a\rb)", "r1: a:7/0\nr2: b:7/0\n"},
+      {"code 1E", "@X1EHi", "r1 14/1:Hi"},
+      {"code 9F blinks", "@X9FHi", "r1 143/1:Hi"},
+      {"lower-case digit is text", "@X1eHi", "r1 7/0:@X1eHi"},
+      {"letters past F are text", "@XZZ", "r1 7/0:@XZZ"},
+      {"@@ shows one @ and holds the second", "@X1E@@X07a", "r1 14/1:@ 7/0:a"},
+      {"@ before another byte is dropped", "A@b", "r1 7/0:Ab"},
+      {"@X at a line end vanishes", R"(ab@X\r\nc)", "r1 7/0:ab\nr2 7/0:c"},
+      {"@X and one digit at a line end are text", R"(ab@X1\r\nc)", "r1 7/0:ab@X1\nr2 7/0:c"},
+      {"@X cut by a line end makes no code", R"(@X\r\n1E)", "r2 7/0:1E"},
+      {"a held @ survives the line end", R"(a@\r\nX1Eb)", "r1 7/0:a\nr2 14/1:b"},
+      {"@ as first digit is shown and held", "@X@X1Ea", "r1 7/0:@X@ 14/1:a"},
+      {"@ as second digit is shown and held", "@X1@X0Fa", "r1 7/0:@X1@ 15/0:a"},
+      {"@X at the end of input vanishes", "a@X", "r1 7/0:a"},
+      {"@X and one digit before Ctrl-Z are text", R"(a@X1\x1ab)", "r1 7/0:a@X1"},
+      {"Ctrl-Z ends the input", R"(a\x1ab)", "r1 7/0:a"},
+      {"colours carry across lines", R"(@X1Ea\r\nb)", "r1 14/1:a\nr2 14/1:b"},
+      {"an empty line is an empty row", R"(a\r\n\r\nb)", "r1 7/0:a\nr3 7/0:b"},
+      {"a bare carriage return ends a line", R"(a\rb)", "r1 7/0:a\nr2 7/0:b"},
       {"a line of 85 characters wraps", std::string(85, 'x') + R"(\r\nz)",
-       "r1: " + Cells("x:7/0", 80) + "\nr2: " + Cells("x:7/0", 5) + "\nr3: z:7/0\n"},
+       "r1 7/0:" + std::string(80, 'x') + "\nr2 7/0:xxxxx\nr3 7/0:z"},
       {"tab, bell and form feed become spaces; byte 1 stays", R"(a\x09b\x07c\x0cd\x01)",
-       R"(r1: a:7/0  :7/0 b:7/0  :7/0 c:7/0  :7/0 d:7/0 \x01:7/0)"
-       "\n"},
-      {"line feeds alone are spaces", R"(a\nb\nc)", "r1: a:7/0  :7/0 b:7/0  :7/0 c:7/0\n"},
-      {"a blanked control keeps its colours", R"(@X1E\x09)", "r1:  :14/1\n"},
-      {"NUL becomes a space", R"(a\x00b)", "r1: a:7/0  :7/0 b:7/0\n"},
+       R"(r1 7/0:a b c d\x01)"},
+      {"line feeds alone are spaces", R"(a\nb\nc)", "r1 7/0:a b c"},
+      {"a blanked control keeps its colours", R"(@X1E\x09)", "r1 14/1: "},
+      {"NUL becomes a space", R"(a\x00b)", "r1 7/0:a b"},
   };
-
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ScreenBuffer screen;
-    DecodeBytes(DecodePcBoard, FromDump(c.bytes), screen);
-    EXPECT_EQ(ScreenDump(screen), c.expected);
+    EXPECT_EQ(DumpScreen(DecodeBytes(DecodePcBoard, FromDump(c.bytes))), c.expected);
   }
 }
 
 TEST(DecodePcBoard, StopsAtRowFifty) {
-  ScreenBuffer screen;
+  ScreenBuffer screen = cell_dump::BlankScreen();
   ScreenCell sentinel{1, 2, '#'};
   for (int column = 0; column <= kScreenColumns + 1; ++column)
     SetCell(screen, column, kScreenRows + 1, sentinel);
   // 49 short lines, then a line that wraps past row 50, then more lines.
-  std::string bytes = Repeat("abc\r\n", 49) + std::string(85, 'w') + Repeat("\r\nmore", 10);
-  DecodeBytes(DecodePcBoard, bytes, screen);
-  EXPECT_EQ(RowDump(screen, 50), Cells("w:7/0", 80));
+  std::string bytes;
+  for (int line = 1; line <= 49; ++line) bytes += "abc\r\n";
+  bytes += std::string(85, 'w');
+  for (int line = 1; line <= 10; ++line) bytes += "\r\nmore";
+  ByteInput input(
+      std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
+  DecodePcBoard(input, screen);
   for (int column = 0; column <= kScreenColumns + 1; ++column)
     ASSERT_EQ(CellAt(screen, column, kScreenRows + 1), sentinel) << "column " << column;
+  std::string dump = DumpScreen(screen);
+  EXPECT_EQ(dump.substr(dump.rfind('\n') + 1), "r50 7/0:" + std::string(80, 'w'));
 }
 
 struct Cell {
@@ -127,13 +117,15 @@ TEST(EncodePcBoard, TableOfScreens) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ScreenBuffer screen;
-    ResetScreenBuffer(screen);
+    ScreenBuffer screen = cell_dump::BlankScreen();
     for (const Cell& cell : c.cells)
       SetCell(screen, cell.column, cell.row, cell.fore, cell.back, cell.ch);
-    ScreenBuffer before = screen;
-    EXPECT_EQ(BytesDump(EncodeScreen(EncodePcBoard, screen)), c.expected);
-    EXPECT_EQ(ScreenDump(screen), ScreenDump(before)) << "the writer changed the screen";
+    std::string before = DumpScreen(screen);
+    std::string bytes;
+    ByteOutput output(bytes);
+    EncodePcBoard(screen, output);
+    EXPECT_EQ(BytesDump(bytes), c.expected);
+    EXPECT_EQ(DumpScreen(screen), before) << "the writer changed the screen";
   }
 }
 
@@ -145,11 +137,8 @@ TEST(PcBoardCode, EveryAttributeComesBackThroughApplyCode) {
     std::string code = PcBoardCode(fore, back);
     ASSERT_EQ(code.size(), 2u);
     EXPECT_EQ(std::stoi(code, nullptr, 16), attribute);
-    EXPECT_EQ(code, [&] {
-      std::string upper = code;
-      for (char& c : upper) c = static_cast<char>(std::toupper(c));
-      return upper;
-    }());
+    EXPECT_FALSE(std::islower(static_cast<unsigned char>(code[0])) ||
+                 std::islower(static_cast<unsigned char>(code[1])));
     uint8_t readFore = 0;
     uint8_t readBack = 0;
     PcBoardApplyCode(code[0], code[1], readFore, readBack);
@@ -159,11 +148,11 @@ TEST(PcBoardCode, EveryAttributeComesBackThroughApplyCode) {
 }
 
 TEST(ReadPcBoardFile, MissingFileLeavesTheScreenAndItsCode) {
-  ScreenBuffer screen;
-  ResetScreenBuffer(screen);
-  ReadPcBoardFile("/tmp/vfor-no-such-screen.pcb", screen);
+  cell_dump::ScratchDirectory directory;
+  ScreenBuffer screen = cell_dump::BlankScreen();
+  ReadPcBoardFile(directory.Path("missing.pcb"), screen);
   EXPECT_EQ(TakeIoStatus(), kFileNotFound);
-  EXPECT_EQ(ScreenDump(screen), "");
+  EXPECT_EQ(DumpScreen(screen), "");
 }
 
 }  // namespace

@@ -3,23 +3,21 @@
 #include "formats/vbbs.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "tests/support/byte_dump.h"
 #include "tests/support/cell_dump.h"
 
 namespace {
 
-using cell_dump::BytesDump;
+using byte_dump::BytesDump;
+using byte_dump::FromDump;
 using cell_dump::DecodeBytes;
-using cell_dump::EncodeScreen;
-using cell_dump::FromDump;
-using cell_dump::ScreenDump;
+using cell_dump::DumpScreen;
 
 std::string Repeat(std::string_view text, int times) {
   std::string out;
@@ -27,11 +25,12 @@ std::string Repeat(std::string_view text, int times) {
   return out;
 }
 
-// A row of `count` cells "x:7/0" as RowDump shows them.
-std::string PlainCells(char ch, int count) {
-  std::string cells = Repeat(std::string(1, ch) + ":7/0 ", count);
-  cells.pop_back();
-  return cells;
+// Rows 1 to `count`, each dumped as `cells`.
+std::string Rows(std::string_view cells, int count) {
+  std::string out;
+  for (int row = 1; row <= count; ++row)
+    out += (row > 1 ? "\nr" : "r") + std::to_string(row) + " " + std::string(cells);
+  return out;
 }
 
 TEST(DecodeVbbs, TableOfByteStrings) {
@@ -41,50 +40,43 @@ TEST(DecodeVbbs, TableOfByteStrings) {
     std::string expected;
   };
   const Case cases[] = {
-      {"code then text, CR LF ends the line", R"(\x032Hi\r\nX)", "r1: H:14/0 i:14/0\nr2: X:7/0\n"},
-      {"ETX before a line feed is dropped", R"(A\x03\nB)", "r1: A:7/0\nr2: B:7/0\n"},
-      {"the line feed resets the colours", R"(\x034a\nb)", "r1: a:15/1\nr2: b:7/0\n"},
-      {"ETX ETX then a digit", R"(\x03\x031A)", "r1: A:11/0\n"},
-      {"the second ETX is a code too", R"(\x03\x03\xcbA)", "r1: A:8/4\n"},
-      {"letters act in either case", R"(\x03cX\x03CY)", "r1: X:15/4 Y:15/4\n"},
-      {"bright form brightens only dark colours", R"(\x03\x09a\x03{b\x03{c)",
-       "r1: a:4/3 b:12/3 c:12/3\n"},
+      {"code then text, CR LF ends the line", R"(\x032Hi\r\nX)", "r1 14/0:Hi\nr2 7/0:X"},
+      {"ETX before a line feed is dropped", R"(A\x03\nB)", "r1 7/0:A\nr2 7/0:B"},
+      {"the line feed resets the colours", R"(\x034a\nb)", "r1 15/1:a\nr2 7/0:b"},
+      {"ETX ETX then a digit", R"(\x03\x031A)", "r1 11/0:A"},
+      {"the second ETX is a code too", R"(\x03\x03\xcbA)", "r1 8/4:A"},
+      {"letters act in either case", R"(\x03cX\x03CY)", "r1 15/4:XY"},
+      {"bright form brightens only dark colours", R"(\x03\x09a\x03{b\x03{c)", "r1 4/3:a 12/3:bc"},
       {"203 keeps the background, 204 sets 4", R"(\x03Ka\x03\xcbb\x03\xccc)",
-       "r1: a:3/1 b:11/1 c:11/4\n"},
-      {"foreground-only code keeps the background", R"(\x03L\x03\xc1x)", "r1: x:8/1\n"},
-      {"carriage returns vanish anywhere", R"(\x032a\rb\r\r\nc)", "r1: a:14/0 b:14/0\nr2: c:7/0\n"},
-      {"control bytes are stored as they are", R"(a\x09b\x00\x0c)",
-       R"(r1: a:7/0 \x09:7/0 b:7/0 \x00:7/0 \x0c:7/0)"
-       "\n"},
+       "r1 3/1:a 11/1:b 11/4:c"},
+      {"foreground-only code keeps the background", R"(\x03L\x03\xc1x)", "r1 8/1:x"},
+      {"carriage returns vanish anywhere", R"(\x032a\rb\r\r\nc)", "r1 14/0:ab\nr2 7/0:c"},
+      {"control bytes are stored as they are", R"(a\x09b\x00\x0c)", R"(r1 7/0:a\x09b\x00\x0c)"},
       {"a line of 100 characters is cut at 80", std::string(100, 'x') + R"(\nY)",
-       "r1: " + PlainCells('x', 80) + "\nr2: Y:7/0\n"},
-      {"Ctrl-Z ends the input", R"(a\x1ab)", "r1: a:7/0\n"},
-      {"Ctrl-Z directly after ETX", R"(a\x03\x1ab)", "r1: a:7/0\n"},
-      {"an empty line is an empty row", R"(a\n\nb)", "r1: a:7/0\nr3: b:7/0\n"},
-      {"60 lines fill 50 rows", Repeat(R"(L\n)", 60), Repeat("r?: L:7/0\n", 50)},
+       "r1 7/0:" + std::string(80, 'x') + "\nr2 7/0:Y"},
+      {"Ctrl-Z ends the input", R"(a\x1ab)", "r1 7/0:a"},
+      {"Ctrl-Z directly after ETX", R"(a\x03\x1ab)", "r1 7/0:a"},
+      {"an empty line is an empty row", R"(a\n\nb)", "r1 7/0:a\nr3 7/0:b"},
+      {"60 lines fill 50 rows", Repeat(R"(L\n)", 60), Rows("7/0:L", 50)},
   };
-
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ScreenBuffer screen;
-    DecodeBytes(DecodeVbbs, FromDump(c.bytes), screen);
-    std::string dump = ScreenDump(screen);
-    std::string expected = c.expected;
-    // Row numbers in the 50-row case are filled in here to keep the table short.
-    for (int row = 1; expected.find("r?") != std::string::npos; ++row)
-      expected.replace(expected.find("r?"), 2, "r" + std::to_string(row));
-    EXPECT_EQ(dump, expected);
+    EXPECT_EQ(DumpScreen(DecodeBytes(DecodeVbbs, FromDump(c.bytes))), c.expected);
   }
 }
 
 TEST(DecodeVbbs, StopsAfterTheFiftiethLineFeed) {
-  ScreenBuffer screen;
+  ScreenBuffer screen = cell_dump::BlankScreen();
   ScreenCell sentinel{1, 2, '#'};
   for (int column = 0; column <= kScreenColumns + 1; ++column)
     SetCell(screen, column, kScreenRows + 1, sentinel);
-  DecodeBytes(DecodeVbbs, Repeat("abc\n", 50) + "below", screen);
+  std::string bytes = Repeat("abc\n", 50) + "below";
+  ByteInput input(
+      std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
+  DecodeVbbs(input, screen);
   for (int column = 0; column <= kScreenColumns + 1; ++column)
     ASSERT_EQ(CellAt(screen, column, kScreenRows + 1), sentinel) << "column " << column;
+  EXPECT_EQ(DumpScreen(screen), Rows("7/0:abc", 50));
 }
 
 struct Cell {
@@ -132,11 +124,10 @@ TEST(EncodeVbbs, TableOfScreens) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ScreenBuffer screen;
-    ResetScreenBuffer(screen);
+    ScreenBuffer screen = cell_dump::BlankScreen();
     for (const Cell& cell : c.cells)
       SetCell(screen, cell.column, cell.row, cell.fore, cell.back, cell.ch);
-    EXPECT_EQ(BytesDump(EncodeScreen(EncodeVbbs, screen)), c.expected);
+    EXPECT_EQ(BytesDump(cell_dump::EncodeScreen(EncodeVbbs, screen)), c.expected);
   }
 }
 
@@ -151,9 +142,10 @@ ScreenCell ExpectedReadBack(ScreenCell cell) {
 
 void ExpectReadBack(ScreenBuffer& screen, const std::string& what) {
   SCOPED_TRACE(what);
-  std::string bytes = EncodeScreen(EncodeVbbs, screen);  // normalises `screen` in place
-  ScreenBuffer readBack;
-  DecodeBytes(DecodeVbbs, bytes, readBack);
+  std::string bytes;
+  ByteOutput output(bytes);
+  EncodeVbbs(screen, output);  // leaves `screen` as the writer adjusted it
+  ScreenBuffer readBack = DecodeBytes(DecodeVbbs, bytes);
   int mismatches = 0;
   for (int row = 1; row <= kScreenRows; ++row)
     for (int column = 1; column <= kScreenColumns; ++column) {
@@ -179,8 +171,7 @@ TEST(EncodeVbbs, ReadsBackEveryColourPairAfterEveryOther) {
     }
   const size_t perScreen = kScreenColumns * kScreenRows;
   for (size_t start = 0; start < sequence.size(); start += perScreen) {
-    ScreenBuffer screen;
-    ResetScreenBuffer(screen);
+    ScreenBuffer screen = cell_dump::BlankScreen();
     for (size_t i = start; i < sequence.size() && i < start + perScreen; ++i) {
       size_t at = i - start;
       SetCell(screen, static_cast<int>(at % kScreenColumns) + 1,
@@ -191,8 +182,7 @@ TEST(EncodeVbbs, ReadsBackEveryColourPairAfterEveryOther) {
 }
 
 TEST(EncodeVbbs, ReadsBackBlinkingColoursAndSpaces) {
-  ScreenBuffer screen;
-  ResetScreenBuffer(screen);
+  ScreenBuffer screen = cell_dump::BlankScreen();
   int at = 0;
   for (int back = 0; back < 8; ++back)
     for (int fore = 0; fore < 16; ++fore)
@@ -206,29 +196,19 @@ TEST(EncodeVbbs, ReadsBackBlinkingColoursAndSpaces) {
 }
 
 TEST(ReadVbbsFile, MatchesTheByteWalkAndHaltsOnFileFailures) {
-  std::filesystem::path dir =
-      std::filesystem::temp_directory_path() / ("vbbs-read-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
-  std::string fileName = (dir / "menu.mnu").string();
-  {
-    ByteOutput output;
-    output.Create(fileName);
-    output.Write(FromDump(R"(\x032Hi\r\n\x03Dx)"));
-    output.Close();
-    ASSERT_EQ(TakeIoStatus(), 0);
-  }
-  ScreenBuffer screen;
-  ResetScreenBuffer(screen);
+  cell_dump::ScratchDirectory directory;
+  std::string fileName = directory.Path("menu.mnu");
+  cell_dump::WriteBytes(fileName, FromDump(R"(\x032Hi\r\n\x03Dx)"));
+  ScreenBuffer screen = cell_dump::BlankScreen();
   ReadVbbsFile(fileName, screen);
-  EXPECT_EQ(ScreenDump(screen), "r1: H:14/0 i:14/0\nr2: x:14/4\n");
+  EXPECT_EQ(DumpScreen(screen), "r1 14/0:Hi\nr2 14/4:x");
   EXPECT_EQ(TakeIoStatus(), 0);
 
   // A missing file fails to open; a directory opens but fails to read.
-  EXPECT_EXIT(ReadVbbsFile((dir / "missing.mnu").string(), screen), testing::ExitedWithCode(2),
+  EXPECT_EXIT(ReadVbbsFile(directory.Path("missing.mnu"), screen), testing::ExitedWithCode(2),
               "Runtime error 2 at ");
-  EXPECT_EXIT(ReadVbbsFile(dir.string(), screen), testing::ExitedWithCode(5),
+  EXPECT_EXIT(ReadVbbsFile(directory.Path(""), screen), testing::ExitedWithCode(5),
               "Runtime error 5 at ");
-  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -6,9 +6,10 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
+
+#include "tests/support/byte_dump.h"
+#include "tests/support/cell_dump.h"
 
 namespace {
 
@@ -25,13 +26,6 @@ std::string Quote(const std::string& text) {
   return quoted + "'";
 }
 
-std::string ReadWhole(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 // Runs `command` through the shell in `folder`, with no input.
 RunResult RunShell(const fs::path& folder, const std::string& command) {
   fs::path log = folder / "run.log";
@@ -40,7 +34,7 @@ RunResult RunShell(const fs::path& folder, const std::string& command) {
   int status = std::system(line.c_str());
   RunResult result;
   if (WIFEXITED(status)) result.exitCode = WEXITSTATUS(status);
-  result.output = ReadWhole(log);
+  result.output = cell_dump::FileBytes(log.string());
   fs::remove(log);
   return result;
 }
@@ -50,28 +44,20 @@ RunResult RunShell(const fs::path& folder, const std::string& command) {
 class VbbsInputRuns : public testing::Test {
  protected:
   void SetUp() override {
-    folder_ = fs::temp_directory_path() / ("vfor-vbbs-runs-" + std::to_string(::getpid()));
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
+    folder_ = scratch_.Path("");
     fs::permissions(folder_, fs::perms::all);
     fs::copy_file(VFOR_BINARY, folder_ / "vfor");
     fs::permissions(folder_ / "vfor", fs::perms::owner_all | fs::perms::group_read |
                                           fs::perms::group_exec | fs::perms::others_read |
                                           fs::perms::others_exec);
   }
-  void TearDown() override { fs::remove_all(folder_); }
 
-  void WriteFile(const fs::path& file, const std::string& bytes) {
-    std::ofstream(file, std::ios::binary) << bytes;
-  }
-
+  cell_dump::ScratchDirectory scratch_;
   fs::path folder_;
 };
 
 TEST_F(VbbsInputRuns, UnreadableFileHaltsWithRuntimeError5) {
-  WriteFile(folder_ / "locked.mnu",
-            "\x03"
-            "2Hi\r\n");
+  cell_dump::WriteBytes((folder_ / "locked.mnu").string(), byte_dump::FromDump(R"(\x032Hi\r\n)"));
   fs::permissions(folder_ / "locked.mnu", fs::perms::none);
   // Root reads everything: drop to an unprivileged user for the run.
   std::string asUser;
@@ -89,16 +75,15 @@ TEST_F(VbbsInputRuns, UnreadableFileHaltsWithRuntimeError5) {
 TEST_F(VbbsInputRuns, FileFoundOnlyAlongPathIsRead) {
   fs::create_directories(folder_ / "menus");
   fs::create_directories(folder_ / "work");
-  WriteFile(folder_ / "menus" / "found.mnu",
-            "\x03"
-            "2Hi\r\nthere\r\n");
+  cell_dump::WriteBytes((folder_ / "menus" / "found.mnu").string(),
+                        byte_dump::FromDump(R"(\x032Hi\r\nthere\r\n)"));
   std::string path =
       (folder_ / "menus").string() + ":" + (std::getenv("PATH") ? std::getenv("PATH") : "");
   RunResult run =
       RunShell(folder_ / "work", "PATH=" + Quote(path) + " ../vfor -c found.mnu M out.txt T");
   EXPECT_EQ(run.exitCode, 0) << run.output;
   EXPECT_EQ(run.output.find("Runtime error"), std::string::npos) << run.output;
-  EXPECT_EQ(ReadWhole(folder_ / "work" / "out.txt"), "Hi\r\nthere");
+  EXPECT_EQ(cell_dump::FileBytes((folder_ / "work" / "out.txt").string()), "Hi\r\nthere");
 }
 
 }  // namespace
