@@ -1,0 +1,81 @@
+// Printing the console when a program ends. A colour change is one SGR
+// sequence that resets first, so no attribute leaks from one cell to the next.
+#include "platform/console_at_exit.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/cp437.h"
+
+namespace {
+
+// PC colour numbers (blue is 1, red 4) to the ANSI order (red is 1, blue 4).
+constexpr int kAnsiColour[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+
+bool IsBlankByte(uint8_t ch) { return ch == ' ' || ch == 0; }
+
+bool IsShown(const ConsoleCell& cell, bool colour) {
+  if (!IsBlankByte(cell.ch)) return true;
+  return colour && (cell.attribute & 0x70) != 0;
+}
+
+int LastShownColumn(const TextConsole& console, int line, bool colour) {
+  int column = kConsoleColumns;
+  while (column >= 1 && !IsShown(console.CellAt(column, line), colour)) --column;
+  return column;
+}
+
+void AppendSgr(std::string& out, uint8_t attribute) {
+  int fore = attribute & 0x0F;
+  int back = (attribute >> 4) & 0x07;
+  out += "\x1b[0;";
+  out += std::to_string(fore < 8 ? 30 + kAnsiColour[fore] : 90 + kAnsiColour[fore - 8]);
+  out += ';';
+  out += std::to_string(40 + kAnsiColour[back]);
+  if (attribute & 0x80) out += ";5";
+  out += 'm';
+}
+
+}  // namespace
+
+int LastShownLine(const TextConsole& console, bool colour) {
+  for (int line = kConsoleLines; line >= 1; --line)
+    if (LastShownColumn(console, line, colour) >= 1) return line;
+  return 0;
+}
+
+std::string RenderConsole(const TextConsole& console, int firstLine, int lastLine, bool colour) {
+  std::string out;
+  for (int line = firstLine; line <= lastLine; ++line) {
+    int lastColumn = LastShownColumn(console, line, colour);
+    int pen = -1;
+    for (int column = 1; column <= lastColumn; ++column) {
+      const ConsoleCell& cell = console.CellAt(column, line);
+      if (colour && cell.attribute != pen) {
+        AppendSgr(out, cell.attribute);
+        pen = cell.attribute;
+      }
+      AppendCp437AsUtf8(out, cell.ch);
+    }
+    if (colour) out += "\x1b[0m";
+    out += '\n';
+  }
+  return out;
+}
+
+bool UseColour(bool outputIsTerminal, const char* noColor, const char* forceColor) {
+  if (noColor && *noColor) return false;
+  if (forceColor && *forceColor) return true;
+  return outputIsTerminal;
+}
+
+void PrintConsoleAtExit() {
+  const TextConsole& console = Console();
+  bool colour = UseColour(::isatty(STDOUT_FILENO) != 0, std::getenv("NO_COLOR"),
+                          std::getenv("FORCE_COLOR"));
+  std::string text = RenderConsole(console, 1, LastShownLine(console, colour), colour);
+  std::fwrite(text.data(), 1, text.size(), stdout);
+  std::fflush(stdout);
+}
