@@ -1,9 +1,11 @@
 // Printing the console when a program ends. A colour change is one SGR
 // sequence that resets first, so no attribute leaks from one cell to the next.
+// A closed standard output is ignored: the exit code stays the program's own.
 #include "platform/console_at_exit.h"
 
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 
@@ -76,6 +78,9 @@ void PrintConsoleAtExit() {
   bool colour = UseColour(::isatty(STDOUT_FILENO) != 0, std::getenv("NO_COLOR"),
                           std::getenv("FORCE_COLOR"));
   std::string text = RenderConsole(console, 1, LastShownLine(console, colour), colour);
+  // A reader that stops early (vfor ... | head) must not turn the program's
+  // exit code into a signal: its work is done by now, only the showing fails.
+  std::signal(SIGPIPE, SIG_IGN);
   std::fwrite(text.data(), 1, text.size(), stdout);
   std::fflush(stdout);
 }

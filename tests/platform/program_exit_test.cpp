@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <regex>
 
 #include "platform/text_console.h"
@@ -34,6 +36,23 @@ TEST(ProgramExit, RuntimeErrorComesAfterTheConsole) {
   EXPECT_TRUE(std::regex_match(result.out,
                                std::regex("on screen\nRuntime error 204 at [0-9A-F]{4}:[0-9A-F]{4}\\.\n")))
       << result.out;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ProgramExit, AReaderThatLeftEarlyDoesNotChangeTheExitCode) {
+  RunResult result = RunInChild([] {
+    int pipeFds[2];
+    if (::pipe(pipeFds) != 0) _exit(90);
+    ::close(pipeFds[0]);  // nobody will read what follows
+    ::dup2(pipeFds[1], STDOUT_FILENO);
+    Console().Reset();
+    Console().Write(std::string(3000, 'x'));
+    EndProgram(7);
+  });
+  EXPECT_EQ(result.exitCode, 7);  // not killed by SIGPIPE
 }
 
 }  // namespace
