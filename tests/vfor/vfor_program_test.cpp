@@ -4,6 +4,7 @@
 // file permissions mean what they mean to a user.
 #include <sys/stat.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -274,6 +275,40 @@ TEST(VforProgram, FreeSpaceOfTheCurrentFolder) {
     ExpectStatusScreen(result, c.message);
   }
   EXPECT_EQ(ReadWholeFile(dir / "out.txt"), "small");
+}
+
+// Real plain text screens: at most 50 lines of at most 80 characters with no
+// trailing blanks come out, and converting that output again changes nothing.
+TEST(VforProgram, CorpusTextScreensConvertToAFixedPoint) {
+  const std::filesystem::path corpus = std::filesystem::path(VFOR_CORPUS_DIR) / "txt";
+  if (!std::filesystem::is_directory(corpus)) GTEST_SKIP() << "no screen corpus at " << corpus;
+  int files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(corpus)) {
+    SCOPED_TRACE(entry.path().filename().string());
+    ++files;
+    TempDir dir;
+    RunOptions options;
+    options.cwd = dir.Path();
+    RunResult first = RunVfor({"-c", entry.path().string(), "T", "once.txt", "T"}, options);
+    ExpectStatusScreen(first, entry.path().string() + " converted to once.txt");
+    std::string once = ReadWholeFile(dir / "once.txt");
+    size_t lines = 0;
+    for (size_t start = 0; start <= once.size(); ++lines) {
+      size_t end = once.find("\r\n", start);
+      std::string line = once.substr(start, end == std::string::npos ? std::string::npos : end - start);
+      EXPECT_LE(line.size(), 80u);
+      EXPECT_FALSE(line.empty());
+      EXPECT_TRUE(line == " " || line.back() != ' ') << "trailing blank in line " << lines + 1;
+      EXPECT_EQ(line.find_first_of("\n\x1a"), std::string::npos);
+      if (end == std::string::npos) break;
+      start = end + 2;
+    }
+    EXPECT_LE(lines + 1, 50u);
+    ExpectStatusScreen(RunVfor({"-c", "once.txt", "T", "twice.txt", "T"}, options),
+                       "once.txt converted to twice.txt");
+    EXPECT_EQ(ReadWholeFile(dir / "twice.txt"), once);
+  }
+  EXPECT_GT(files, 0);
 }
 
 }  // namespace
