@@ -75,8 +75,8 @@ bool UseColour(bool outputIsTerminal, const char* noColor, const char* forceColo
 
 void PrintConsoleAtExit() {
   const TextConsole& console = Console();
-  bool colour = UseColour(::isatty(STDOUT_FILENO) != 0, std::getenv("NO_COLOR"),
-                          std::getenv("FORCE_COLOR"));
+  bool colour =
+      UseColour(::isatty(STDOUT_FILENO) != 0, std::getenv("NO_COLOR"), std::getenv("FORCE_COLOR"));
   std::string text = RenderConsole(console, 1, LastShownLine(console, colour), colour);
   // A reader that stops early (vfor ... | head) must not turn the program's
   // exit code into a signal: its work is done by now, only the showing fails.

@@ -2,18 +2,19 @@
 // the program are in tests/vfor/vfor_program_test.cpp.
 #include "formats/text.h"
 
+#include <gtest/gtest.h>
+
 #include <array>
 #include <functional>
 #include <span>
 #include <vector>
 
-#include <gtest/gtest.h>
-
 namespace {
 
 std::string RowText(const ScreenBuffer& screen, int row) {
   std::string text;
-  for (int column = 1; column <= kScreenColumns; ++column) text += static_cast<char>(CellAt(screen, column, row).ch);
+  for (int column = 1; column <= kScreenColumns; ++column)
+    text += static_cast<char>(CellAt(screen, column, row).ch);
   while (!text.empty() && text.back() == ' ') text.pop_back();
   return text;
 }
@@ -25,7 +26,8 @@ TEST(DecodeText, BytesIntoRows) {
     std::vector<std::string> rows;  // rows 1.. as text, trailing blanks dropped
   };
   const Case cases[] = {
-      {"tab, form feed and zero are characters", std::string("a\tb\x0c\0c", 6),
+      {"tab, form feed and zero are characters",
+       std::string("a\tb\x0c\0c", 6),
        {std::string("a\tb\x0c\0c", 6)}},
       {"carriage returns vanish anywhere", "a\rb\r\nc\r", {"ab", "c"}},
       {"Ctrl-Z ends the input", "ab\x1a\ncd", {"ab", ""}},
@@ -37,7 +39,8 @@ TEST(DecodeText, BytesIntoRows) {
     ResetScreenBuffer(screen);
     ByteInput input(std::span(reinterpret_cast<const uint8_t*>(c.bytes.data()), c.bytes.size()));
     DecodeText(input, screen);
-    for (size_t row = 0; row < c.rows.size(); ++row) EXPECT_EQ(RowText(screen, int(row) + 1), c.rows[row]);
+    for (size_t row = 0; row < c.rows.size(); ++row)
+      EXPECT_EQ(RowText(screen, int(row) + 1), c.rows[row]);
     EXPECT_EQ(CellAt(screen, 1, 1).fore, 7);
     EXPECT_EQ(CellAt(screen, 1, 1).back, 0);
   }
@@ -70,18 +73,32 @@ TEST(EncodeText, ScreensToBytes) {
   const Case cases[] = {
       {"a blank screen is one space", [](ScreenBuffer&) {}, " "},
       {"an empty middle row is one space",
-       [&](ScreenBuffer& s) { put(s, 1, 1, "a"); put(s, 1, 3, "b"); }, "a\r\n \r\nb"},
+       [&](ScreenBuffer& s) {
+         put(s, 1, 1, "a");
+         put(s, 1, 3, "b");
+       },
+       "a\r\n \r\nb"},
       {"spaces on a coloured background are written",
-       [&](ScreenBuffer& s) { put(s, 1, 1, "ab", 7, 4); put(s, 3, 1, std::string(8, ' '), 7, 4); },
+       [&](ScreenBuffer& s) {
+         put(s, 1, 1, "ab", 7, 4);
+         put(s, 3, 1, std::string(8, ' '), 7, 4);
+       },
        "ab        "},
       {"blanks in a coloured foreground after the text are trimmed",
-       [&](ScreenBuffer& s) { put(s, 1, 1, "x", 12); put(s, 2, 1, "    ", 3); }, "x"},
-      {"colour is dropped, characters kept", [&](ScreenBuffer& s) { put(s, 3, 1, "\x01\xdb", 142, 5); },
-       "  \x01\xdb"},
+       [&](ScreenBuffer& s) {
+         put(s, 1, 1, "x", 12);
+         put(s, 2, 1, "    ", 3);
+       },
+       "x"},
+      {"colour is dropped, characters kept",
+       [&](ScreenBuffer& s) { put(s, 3, 1, "\x01\xdb", 142, 5); }, "  \x01\xdb"},
       {"a full row of 80", [&](ScreenBuffer& s) { put(s, 1, 1, std::string(80, '=')); },
        std::string(80, '=')},
       {"row 50 is the last row, the margin is not written",
-       [&](ScreenBuffer& s) { put(s, 5, 50, "end"); put(s, 1, 51, "margin"); },
+       [&](ScreenBuffer& s) {
+         put(s, 5, 50, "end");
+         put(s, 1, 51, "margin");
+       },
        fortyNineBlankLines + "    end"},
   };
   for (const Case& c : cases) {

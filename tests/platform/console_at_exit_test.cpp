@@ -1,16 +1,17 @@
 // Printing the console at exit: which lines, which characters, which colours.
 #include "platform/console_at_exit.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <functional>
-
-#include <gtest/gtest.h>
 
 #include "tests/support/run_program.h"
 
 namespace {
 
-void Put(TextConsole& console, int column, int line, std::string_view bytes, uint8_t attribute = 7) {
+void Put(TextConsole& console, int column, int line, std::string_view bytes,
+         uint8_t attribute = 7) {
   console.GotoXY(column, line);
   console.SetAttribute(attribute);
   for (char c : bytes) console.PutGlyph(static_cast<uint8_t>(c));
@@ -33,7 +34,11 @@ TEST(RenderConsole, LinesCharactersAndColours) {
       {"trailing blanks and zero bytes go, inner ones stay",
        [](TextConsole& c) { Put(c, 1, 1, std::string("a \0b  \0\0", 8)); }, false, "a  b\n"},
       {"lines up to the last with a character",
-       [](TextConsole& c) { Put(c, 3, 1, "x"); Put(c, 1, 3, "y"); Put(c, 1, 4, std::string(1, '\0')); },
+       [](TextConsole& c) {
+         Put(c, 3, 1, "x");
+         Put(c, 1, 3, "y");
+         Put(c, 1, 4, std::string(1, '\0'));
+       },
        false, "  x\n\ny\n"},
       {"control bytes show as their glyphs",
        [](TextConsole& c) { Put(c, 1, 1, "\x01\x07\x0a\x0d\x1b\x7f\xff"); }, false,
@@ -41,15 +46,27 @@ TEST(RenderConsole, LinesCharactersAndColours) {
       {"box and block characters", [](TextConsole& c) { Put(c, 1, 1, "\xda\xc4\xb3\xdb\xb0"); },
        false, "\u250c\u2500\u2502\u2588\u2591\n"},
       {"colour only where it changes, reset at the line end",
-       [](TextConsole& c) { Put(c, 1, 1, "ab", 0x1E); Put(c, 3, 1, "c", 0x84); Put(c, 1, 2, "d"); },
+       [](TextConsole& c) {
+         Put(c, 1, 1, "ab", 0x1E);
+         Put(c, 3, 1, "c", 0x84);
+         Put(c, 1, 2, "d");
+       },
        true, "\x1b[0;93;44mab\x1b[0;31;40;5mc\x1b[0m\n\x1b[0;37;40md\x1b[0m\n"},
       {"a blank on a coloured background shows in colour",
-       [](TextConsole& c) { Put(c, 1, 1, "x"); Put(c, 3, 1, " ", 0x17); Put(c, 5, 2, " ", 0x47); },
+       [](TextConsole& c) {
+         Put(c, 1, 1, "x");
+         Put(c, 3, 1, " ", 0x17);
+         Put(c, 5, 2, " ", 0x47);
+       },
        true,
        "\x1b[0;37;40mx \x1b[0;37;44m \x1b[0m\n"
        "\x1b[0;37;40m    \x1b[0;37;41m \x1b[0m\n"},
       {"the same screen as plain text",
-       [](TextConsole& c) { Put(c, 1, 1, "x"); Put(c, 3, 1, " ", 0x17); Put(c, 5, 2, " ", 0x47); },
+       [](TextConsole& c) {
+         Put(c, 1, 1, "x");
+         Put(c, 3, 1, " ", 0x17);
+         Put(c, 5, 2, " ", 0x47);
+       },
        false, "x\n"},
   };
   for (const Case& c : cases) {

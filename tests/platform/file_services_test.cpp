@@ -1,12 +1,11 @@
 // The DOS file services on POSIX: the I/O status rules, byte input and output
 // through it, errno to DOS codes, attribute words and the PATH search.
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <cerrno>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "platform/byte_input.h"
 #include "platform/byte_output.h"
@@ -37,13 +36,20 @@ TEST(DosCodeForErrno, Table) {
     int expected;
   };
   const Case cases[] = {
-      {ENOENT, FileOperation::kOpenForReading, 2}, {ENOENT, FileOperation::kCreate, 3},
-      {ENOTDIR, FileOperation::kCreate, 3},        {EMFILE, FileOperation::kOpenForReading, 4},
-      {EACCES, FileOperation::kCreate, 5},         {EPERM, FileOperation::kCreate, 5},
-      {EISDIR, FileOperation::kRead, 5},           {EROFS, FileOperation::kCreate, 150},
-      {ENOSPC, FileOperation::kWrite, 101},        {ENOSPC, FileOperation::kClose, 101},
-      {EIO, FileOperation::kRead, 100},            {EIO, FileOperation::kWrite, 101},
-      {EIO, FileOperation::kClose, 101},           {EXDEV, FileOperation::kCreate, kUnmappedFailure},
+      {ENOENT, FileOperation::kOpenForReading, 2},
+      {ENOENT, FileOperation::kCreate, 3},
+      {ENOTDIR, FileOperation::kCreate, 3},
+      {EMFILE, FileOperation::kOpenForReading, 4},
+      {EACCES, FileOperation::kCreate, 5},
+      {EPERM, FileOperation::kCreate, 5},
+      {EISDIR, FileOperation::kRead, 5},
+      {EROFS, FileOperation::kCreate, 150},
+      {ENOSPC, FileOperation::kWrite, 101},
+      {ENOSPC, FileOperation::kClose, 101},
+      {EIO, FileOperation::kRead, 100},
+      {EIO, FileOperation::kWrite, 101},
+      {EIO, FileOperation::kClose, 101},
+      {EXDEV, FileOperation::kCreate, kUnmappedFailure},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("errno " + std::to_string(c.error) + " operation " +
@@ -55,7 +61,9 @@ TEST(DosCodeForErrno, Table) {
 }
 
 TEST(ByteInputFromMemory, CtrlZEndsAndLookAheadDoesNotTake) {
-  const std::string bytes = "ab\x1a" "cd";
+  const std::string bytes =
+      "ab\x1a"
+      "cd";
   ByteInput input(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
   EXPECT_TRUE(input.NextIs('a'));
   EXPECT_FALSE(input.NextIs('b'));
@@ -69,7 +77,9 @@ TEST(ByteInputFromMemory, CtrlZEndsAndLookAheadDoesNotTake) {
 TEST_F(FileServices, ByteInputReadsAFileAcrossItsBuffer) {
   std::string content;
   for (int i = 0; i < 200000; ++i) content += static_cast<char>('A' + i % 23);
-  std::string path = dir_.WriteFile("big.txt", content + "\x1a" "after");
+  std::string path = dir_.WriteFile("big.txt", content +
+                                                   "\x1a"
+                                                   "after");
   ByteInput input;
   input.Open(path);
   EXPECT_EQ(Drain(input), content);
@@ -131,10 +141,10 @@ TEST_F(FileServices, ByteOutputWritesAndReportsFailures) {
   struct Case {
     const char* name;
     std::string file;
-    int pendingBefore;      // recorded before Create
-    int afterCreate;        // the code after Create; nonzero ends the case there
-    int afterClose;         // the code after the writes and Close
-    const char* content;    // nullptr: not looked at
+    int pendingBefore;    // recorded before Create
+    int afterCreate;      // the code after Create; nonzero ends the case there
+    int afterClose;       // the code after the writes and Close
+    const char* content;  // nullptr: not looked at
   };
   const Case cases[] = {
       {"plain write", dir_ / "out.txt", 0, 0, 0, "hello"},
@@ -190,7 +200,8 @@ TEST_F(FileServices, AttributeWords) {
       {"writable file", dir_.WriteFile("rw.txt", "", 0644), 0},
       {"group-writable only is not read-only", dir_.WriteFile("g.txt", "", 0464), 0},
       {"no write bit is read-only", dir_.WriteFile("ro.txt", "", 0444), kReadOnlyAttribute},
-      {"dot name is hidden", dir_.WriteFile(".hid", "", 0444), kReadOnlyAttribute | kHiddenAttribute},
+      {"dot name is hidden", dir_.WriteFile(".hid", "", 0444),
+       kReadOnlyAttribute | kHiddenAttribute},
       {"folder", dir_.MakeDir("sub"), kDirectoryAttribute},
       {"missing", dir_ / "missing", std::nullopt},
   };

@@ -3,7 +3,6 @@
 #include "platform/program_exit.h"
 
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <regex>
@@ -33,8 +32,8 @@ TEST(ProgramExit, RuntimeErrorComesAfterTheConsole) {
       },
       /*mergeStandardError=*/true);
   EXPECT_EQ(result.exitCode, 204);
-  EXPECT_TRUE(std::regex_match(result.out,
-                               std::regex("on screen\nRuntime error 204 at [0-9A-F]{4}:[0-9A-F]{4}\\.\n")))
+  EXPECT_TRUE(std::regex_match(
+      result.out, std::regex("on screen\nRuntime error 204 at [0-9A-F]{4}:[0-9A-F]{4}\\.\n")))
       << result.out;
 }
 

@@ -2,10 +2,10 @@
 // control codes 7, 8, 10 and 13, and the cells outside the window untouched.
 #include "platform/text_console.h"
 
+#include <gtest/gtest.h>
+
 #include <array>
 #include <functional>
-
-#include <gtest/gtest.h>
 
 #include "tests/support/console_dump.h"
 
@@ -15,7 +15,8 @@ namespace {
 // columns 3 to 7 on lines 2 to 4 and the dots around it.
 std::string Corner(const TextConsole& console) {
   std::string dump;
-  for (int line = 1; line <= 5; ++line) dump += (line > 1 ? "|" : "") + ConsoleBytes(console, line, 1, 9);
+  for (int line = 1; line <= 5; ++line)
+    dump += (line > 1 ? "|" : "") + ConsoleBytes(console, line, 1, 9);
   return dump;
 }
 
@@ -34,30 +35,52 @@ TEST(TextConsole, WriteRulesInAWindow) {
        [](TextConsole& c) { c.Write("abcde"); },
        ".........|..abcde..|.........|.........|.........", 3, 3, 0},
       {"wrapping off the last line scrolls the window",
-       [](TextConsole& c) { c.GotoXY(4, 3); c.Write("xyz"); },
+       [](TextConsole& c) {
+         c.GotoXY(4, 3);
+         c.Write("xyz");
+       },
        ".........|.........|.....xy..|..z    ..|.........", 4, 4, 0},
-      {"bell rings and writes nothing", [](TextConsole& c) { c.Write("a\x07" "b\x07"); },
+      {"bell rings and writes nothing", [](TextConsole& c) { c.Write("a\ab\a"); },
        ".........|..ab.....|.........|.........|.........", 5, 2, 2},
       {"backspace moves back without erasing", [](TextConsole& c) { c.Write("abc\x08\x08X"); },
        ".........|..aXc....|.........|.........|.........", 5, 2, 0},
-      {"backspace stops at the left edge", [](TextConsole& c) { c.Write("\x08\x08" "a"); },
+      {"backspace stops at the left edge", [](TextConsole& c) { c.Write("\b\ba"); },
        ".........|..a......|.........|.........|.........", 4, 2, 0},
       {"line feed keeps the column", [](TextConsole& c) { c.Write("ab\ncd"); },
        ".........|..ab.....|....cd...|.........|.........", 7, 3, 0},
       {"carriage return goes to the left edge", [](TextConsole& c) { c.Write("abc\rX"); },
        ".........|..Xbc....|.........|.........|.........", 4, 2, 0},
-      {"line feed on the last line scrolls", [](TextConsole& c) { c.GotoXY(2, 3); c.Write("a\nb"); },
+      {"line feed on the last line scrolls",
+       [](TextConsole& c) {
+         c.GotoXY(2, 3);
+         c.Write("a\nb");
+       },
        ".........|.........|...a.....|..  b  ..|.........", 6, 4, 0},
       {"a position outside the window is ignored",
-       [](TextConsole& c) { c.GotoXY(6, 1); c.GotoXY(1, 4); c.Write("a"); },
+       [](TextConsole& c) {
+         c.GotoXY(6, 1);
+         c.GotoXY(1, 4);
+         c.Write("a");
+       },
        ".........|..a......|.........|.........|.........", 4, 2, 0},
       {"clear to end of line stops at the right edge",
-       [](TextConsole& c) { c.GotoXY(3, 2); c.ClearToEndOfLine(); },
+       [](TextConsole& c) {
+         c.GotoXY(3, 2);
+         c.ClearToEndOfLine();
+       },
        ".........|.........|....   ..|.........|.........", 5, 3, 0},
-      {"clear window homes the cursor", [](TextConsole& c) { c.GotoXY(3, 2); c.ClearWindow(); },
+      {"clear window homes the cursor",
+       [](TextConsole& c) {
+         c.GotoXY(3, 2);
+         c.ClearWindow();
+       },
        ".........|..     ..|..     ..|..     ..|.........", 3, 2, 0},
       {"glyphs are stored without their control action",
-       [](TextConsole& c) { c.PutGlyph(7); c.PutGlyph(10); c.PutGlyph(13); },
+       [](TextConsole& c) {
+         c.PutGlyph(7);
+         c.PutGlyph(10);
+         c.PutGlyph(13);
+       },
        ".........|..\x07\n\r....|.........|.........|.........", 6, 2, 0},
   };
   for (const Case& c : cases) {

@@ -1,9 +1,9 @@
 // LastUsedRow and NormaliseBlanks on small screens.
 #include "screen/screen_buffer.h"
 
-#include <functional>
-
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -63,16 +63,21 @@ TEST(NormaliseBlanks, TableOfRows) {
   };
   const Case cases[] = {
       {"leading blanks take the first text's colour",
-       [](ScreenBuffer& s) { Put(s, 4, 1, "Hi", 14, 0); },
-       " :14/0*3 H:14/0 i:14/0  :7/0*75"},
+       [](ScreenBuffer& s) { Put(s, 4, 1, "Hi", 14, 0); }, " :14/0*3 H:14/0 i:14/0  :7/0*75"},
       {"a row of blanks in assorted foregrounds becomes default",
-       [](ScreenBuffer& s) { Put(s, 1, 1, "   ", 3, 0); Put(s, 40, 1, " ", 12, 0); },
+       [](ScreenBuffer& s) {
+         Put(s, 1, 1, "   ", 3, 0);
+         Put(s, 40, 1, " ", 12, 0);
+       },
        " :7/0*80"},
       {"column 80 is outside the first-colour scan",
-       [](ScreenBuffer& s) { Put(s, 80, 1, "X", 4, 0); },
-       " :7/0*79 X:4/0"},
+       [](ScreenBuffer& s) { Put(s, 80, 1, "X", 4, 0); }, " :7/0*79 X:4/0"},
       {"blanks between words take the colour before them",
-       [](ScreenBuffer& s) { Put(s, 1, 1, "a", 12, 0); Put(s, 2, 1, "  ", 3, 0); Put(s, 4, 1, "b", 10, 0); },
+       [](ScreenBuffer& s) {
+         Put(s, 1, 1, "a", 12, 0);
+         Put(s, 2, 1, "  ", 3, 0);
+         Put(s, 4, 1, "b", 10, 0);
+       },
        "a:12/0  :12/0*2 b:10/0  :7/0*76"},
       // The blank on black after the blue ones is a change of background, so it
       // becomes the pen itself and keeps its own foreground.
@@ -85,11 +90,13 @@ TEST(NormaliseBlanks, TableOfRows) {
          Put(s, 6, 1, "c", 3, 0);
        },
        "a:2/0 b:2/0  :5/1*2  :9/0 c:3/0  :7/0*74"},
-      {"blinking text lends its foreground",
-       [](ScreenBuffer& s) { Put(s, 2, 1, "z", 142, 0); },
+      {"blinking text lends its foreground", [](ScreenBuffer& s) { Put(s, 2, 1, "z", 142, 0); },
        " :142/0 z:142/0  :7/0*78"},
       {"the empty end after the last used cell becomes default",
-       [](ScreenBuffer& s) { Put(s, 1, 1, "k", 6, 0); Put(s, 10, 1, " ", 13, 0); },
+       [](ScreenBuffer& s) {
+         Put(s, 1, 1, "k", 6, 0);
+         Put(s, 10, 1, " ", 13, 0);
+       },
        "k:6/0  :7/0*79"},
   };
   for (const Case& c : cases) {

@@ -1,9 +1,9 @@
 // The display library's colour folding and its drawing on the console.
 #include "screen/vforlib.h"
 
-#include <functional>
-
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include "platform/text_console.h"
 #include "tests/support/console_dump.h"
@@ -20,14 +20,34 @@ TEST(Vforlib, ColourFolding) {
       {"unknown letter changes nothing", [] { CO(4, 'x'); }, "7/0"},
       {"upper case T sets the text colour", [] { CO(12, 'T'); }, "12/0"},
       {"upper case B sets the background", [] { CO(1, 'B'); }, "7/1"},
-      {"lower case letters", [] { CO(14, 't'); CO(3, 'b'); }, "14/3"},
+      {"lower case letters",
+       [] {
+         CO(14, 't');
+         CO(3, 'b');
+       },
+       "14/3"},
       {"CB with a blinking cell colour", [] { CB(143, 1); }, "143/1"},
       {"background taken modulo 8", [] { CB(7, 12); }, "7/4"},
       {"text colour 18 is green blinking", [] { CO(18, 't'); }, "130/0"},
       {"background 9 is blue", [] { CO(9, 'b'); }, "7/1"},
-      {"a colour below 16 ends blinking", [] { CB(140, 2); CO(5, 't'); }, "5/2"},
-      {"background keeps blink and colour", [] { CO(140, 't'); CO(6, 'b'); }, "140/6"},
-      {"text colour keeps the background", [] { CO(5, 'b'); CO(10, 't'); }, "10/5"},
+      {"a colour below 16 ends blinking",
+       [] {
+         CB(140, 2);
+         CO(5, 't');
+       },
+       "5/2"},
+      {"background keeps blink and colour",
+       [] {
+         CO(140, 't');
+         CO(6, 'b');
+       },
+       "140/6"},
+      {"text colour keeps the background",
+       [] {
+         CO(5, 'b');
+         CO(10, 't');
+       },
+       "10/5"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

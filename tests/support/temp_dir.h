@@ -3,9 +3,10 @@
 // the files made through it, so that runs as that user can read and write there.
 #pragma once
 
+#include <sys/types.h>
+
 #include <string>
 #include <string_view>
-#include <sys/types.h>
 
 class TempDir {
  public:

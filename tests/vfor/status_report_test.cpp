@@ -47,17 +47,16 @@ TEST(DrawStatusScreen, StatusLineInLightRedUnderTheHelpScreen) {
     std::string message;
     std::string line20, line21;  // bytes, blank-padded to 80
     const char* line20Colours;
-    int endLine;                 // where the cursor ends, at column 1
+    int endLine;  // where the cursor ends, at column 1
   };
   const std::string longName(70, 'n');
   const Case cases[] = {
       {"short message", "Output Path Not Found!", "STATUS: Output Path Not Found!", "",
        "12/0*30 7/0*50", 21},
-      {"exactly one line", std::string(72, 'm'), "STATUS: " + std::string(72, 'm'), "",
-       "12/0*80", 22},
-      {"wraps onto line 21", longName + " converted to x",
-       "STATUS: " + longName + " c", "onverted to x",
-       "12/0*80", 22},
+      {"exactly one line", std::string(72, 'm'), "STATUS: " + std::string(72, 'm'), "", "12/0*80",
+       22},
+      {"wraps onto line 21", longName + " converted to x", "STATUS: " + longName + " c",
+       "onverted to x", "12/0*80", 22},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

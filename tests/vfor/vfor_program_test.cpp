@@ -2,13 +2,12 @@
 // left on its console arrives as plain text: the help screen, then the status
 // line. Runs go as an unprivileged user when the tests run as root, so that
 // file permissions mean what they mean to a user.
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "tests/support/expected_help_screen.h"
 #include "tests/support/run_program.h"
@@ -56,26 +55,37 @@ TEST(VforProgram, EveryRefusalUnderTheHelpScreen) {
       {"switch of three characters", {"-vv", "in.txt", "T"}, "Unknown Command Switch Specified!"},
       {"empty switch", {"", "in.txt"}, "Unknown Command Switch Specified!"},
       {"view with 4 parameters", {"-v", "in.txt", "T", "x"}, "Too Many Parameters Specified!"},
-      {"convert with 6 parameters", {"-c", "in.txt", "T", "o", "T", "x"},
+      {"convert with 6 parameters",
+       {"-c", "in.txt", "T", "o", "T", "x"},
        "Too Many Parameters Specified!"},
-      {"convert with 4 parameters", {"-c", "in.txt", "T", "o"},
+      {"convert with 4 parameters",
+       {"-c", "in.txt", "T", "o"},
        "Incorrect Number of Parameters Specified!"},
-      {"save with 3 parameters", {"-p", "in.txt", "T"}, "Incorrect Number of Parameters Specified!"},
+      {"save with 3 parameters",
+       {"-p", "in.txt", "T"},
+       "Incorrect Number of Parameters Specified!"},
       {"view with format x", {"-v", "in.txt", "x"}, "File Format Type Incorrectly Specified!"},
-      {"any first character and a capital V", {"/V", "in.txt", "x"},
+      {"any first character and a capital V",
+       {"/V", "in.txt", "x"},
        "File Format Type Incorrectly Specified!"},
-      {"save with an empty format", {"-p", "in.txt", "", "o.pas"},
+      {"save with an empty format",
+       {"-p", "in.txt", "", "o.pas"},
        "File Format Type Incorrectly Specified!"},
-      {"convert to format q", {"-c", "in.txt", "T", "out.txt", "q"},
+      {"convert to format q",
+       {"-c", "in.txt", "T", "out.txt", "q"},
        "Input/Output Format(s) Not Supported!"},
-      {"convert from format z", {"-c", "in.txt", "z", "out.txt", "T"},
+      {"convert from format z",
+       {"-c", "in.txt", "z", "out.txt", "T"},
        "Input/Output Format(s) Not Supported!"},
       {"view of a missing file", {"-v", "missing.txt", "T"}, "Input File Could Not Be Found!"},
-      {"save of a missing file", {"-p", "missing.txt", "t", "o.pas"},
+      {"save of a missing file",
+       {"-p", "missing.txt", "t", "o.pas"},
        "Input File Could Not Be Found!"},
-      {"convert of a missing file", {"-c", "missing.txt", "T", "out.txt", "T"},
+      {"convert of a missing file",
+       {"-c", "missing.txt", "T", "out.txt", "T"},
        "Input File Could Not Be Found!"},
-      {"a folder is not an input file", {"-c", ".", "T", "out.txt", "T"},
+      {"a folder is not an input file",
+       {"-c", ".", "T", "out.txt", "T"},
        "Input File Could Not Be Found!"},
   };
   for (const Case& c : cases) {
@@ -120,7 +130,10 @@ TEST(VforProgram, TextToTextConversions) {
       {"60 lines keep the first 50", sixtyLines, fiftyLines},
       {"a line of 100 is cut at 80", std::string(100, 'x') + "\r\nnext",
        std::string(80, 'x') + "\r\nnext"},
-      {"Ctrl-Z ends the input", "before\r\nhalf\x1a" "after\r\nmore", "before\r\nhalf"},
+      {"Ctrl-Z ends the input",
+       "before\r\nhalf\x1a"
+       "after\r\nmore",
+       "before\r\nhalf"},
       {"bare carriage returns put everything in row 1",
        std::string(30, 'a') + "\r" + std::string(30, 'b') + "\r" + std::string(30, 'c') + "\r",
        std::string(30, 'a') + std::string(30, 'b') + std::string(20, 'c')},
@@ -201,7 +214,8 @@ TEST(VforProgram, OutputFileProtocol) {
 }
 
 TEST(VforProgram, UnreadableInputIsADiskReadErrorAndWritesNothing) {
-  if (!CanRunUnprivileged()) GTEST_SKIP() << "runs as root and cannot switch to an unprivileged user";
+  if (!CanRunUnprivileged())
+    GTEST_SKIP() << "runs as root and cannot switch to an unprivileged user";
   TempDir dir;
   dir.WriteFile("secret.txt", "hidden text", 0);
   dir.WriteFile("kept.txt", "keep me");
@@ -238,7 +252,8 @@ TEST(VforProgram, WriteFailures) {
 }
 
 TEST(VforProgram, AccessDeniedToSave) {
-  if (!CanRunUnprivileged()) GTEST_SKIP() << "runs as root and cannot switch to an unprivileged user";
+  if (!CanRunUnprivileged())
+    GTEST_SKIP() << "runs as root and cannot switch to an unprivileged user";
   TempDir dir;
   dir.WriteFile("in.txt", "text");
   dir.MakeDir("closed", 0555);
@@ -268,8 +283,8 @@ TEST(VforProgram, FreeSpaceOfTheCurrentFolder) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.size);
     RunOptions options;
-    options.wrapper = {"unshare", RunningAsRoot() ? "-m" : "-Urm", "sh", "-c", script, "sh",
-                       c.size, mountPoint};
+    options.wrapper = {"unshare", RunningAsRoot() ? "-m" : "-Urm", "sh", "-c", script, "sh", c.size,
+                       mountPoint};
     options.unprivileged = true;
     RunResult result = RunVfor({"-c", dir / "in.txt", "T", dir / "out.txt", "T"}, options);
     if (result.exitCode == 97 || result.err.find("unshare") != std::string::npos)
@@ -297,7 +312,8 @@ TEST(VforProgram, CorpusTextScreensConvertToAFixedPoint) {
     size_t lines = 0;
     for (size_t start = 0; start <= once.size(); ++lines) {
       size_t end = once.find("\r\n", start);
-      std::string line = once.substr(start, end == std::string::npos ? std::string::npos : end - start);
+      std::string line =
+          once.substr(start, end == std::string::npos ? std::string::npos : end - start);
       EXPECT_LE(line.size(), 80u);
       EXPECT_FALSE(line.empty());
       EXPECT_TRUE(line == " " || line.back() != ' ') << "trailing blank in line " << lines + 1;
