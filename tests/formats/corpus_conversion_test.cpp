@@ -100,9 +100,12 @@ TEST(CorpusConversion, RealProgramConverts) {
     EXPECT_EQ(cell_dump::FileBytes(outputPath), cell_dump::EncodeScreen(output.encode, screen));
     // The status line comes with the help screen, once the exit shows the console.
     std::string shown = cell_dump::FileBytes(stdoutPath);
-    if (!shown.empty()) {
-      EXPECT_NE(shown.find("converted to"), std::string::npos) << shown;
-    }
+    // A long status line wraps onto the next console line, and a line's
+    // trailing blank is not printed: compare without line ends and blanks.
+    std::string joined;
+    for (char ch : shown)
+      if (ch != '\n' && ch != ' ') joined += ch;
+    EXPECT_NE(joined.find("convertedto"), std::string::npos) << shown;
   }
 }
 
