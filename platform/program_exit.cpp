@@ -7,10 +7,34 @@
 #include <cstdlib>
 
 #include "platform/console_at_exit.h"
+#include "platform/terminal_session.h"
 
 namespace {
 
-void ShowConsoleAtExit() { PrintConsoleAtExit(); }
+bool LineHoldsText(const TextConsole& console, int line) {
+  for (int column = 1; column <= kConsoleColumns; ++column) {
+    uint8_t ch = console.CellAt(column, line).ch;
+    if (ch != ' ' && ch != 0) return true;
+  }
+  return false;
+}
+
+// After a full-screen session the console's lines above its cursor are
+// printed, so that the shell's prompt follows where the cursor was; the
+// cursor's own line too when it holds text, which would be lost otherwise.
+void ShowConsoleAtExit() {
+  if (!CloseTerminalSession()) {
+    PrintConsoleAtExit();
+    return;
+  }
+  const TextConsole& console = Console();
+  int lastLine = console.CursorLine() - 1;
+  if (LineHoldsText(console, console.CursorLine())) lastLine = console.CursorLine();
+  bool colour = UseColour(true, std::getenv("NO_COLOR"), std::getenv("FORCE_COLOR"));
+  std::string text = RenderConsole(console, 1, lastLine, colour);
+  std::fwrite(text.data(), 1, text.size(), stdout);
+  std::fflush(stdout);
+}
 
 }  // namespace
 

@@ -1,0 +1,207 @@
+// Key sequences of xterm (normal and application cursor mode, with modifier
+// parameters), tmux/screen, rxvt and the Linux console, as DOS keys.
+// Departures from a plain reading of those terminals:
+// - Shift-F1..F10 give the Alt-F1..F10 codes: desktops keep Alt-F keys for
+//   themselves. So do the Linux console's shifted keys ESC[23~..ESC[34~,
+//   which xterm sends for F11 and F12: there those two act as Alt-F1, Alt-F2.
+// - Alt+key arrives as ESC+key; a meta-prefixed F-key is its Alt variant.
+// - Delete (127) is Backspace, a line feed is Enter, NUL is Ctrl-2 (0,3).
+// - UTF-8 characters that code page 437 holds arrive as their byte.
+#include "platform/key_decoder.h"
+
+#include "platform/cp437.h"
+
+namespace {
+
+constexpr uint8_t kEsc = 27;
+constexpr uint8_t kF1 = 59, kF10 = 68;
+constexpr uint8_t kAltFOffset = 104 - kF1;   // Alt-F1 is 104
+constexpr uint8_t kCtrlFOffset = 94 - kF1;   // Ctrl-F1 is 94
+constexpr size_t kLongestSequence = 32;      // longer runs without an end are junk
+
+struct NumberedKey {
+  int number;
+  uint8_t scan;
+};
+
+// ESC [ number ~ (vt220 style; 1/4 and 7/8 are Home/End of vt220 and rxvt).
+constexpr NumberedKey kTildeKeys[] = {
+    {1, 71},   {7, 71},   {4, 79},   {8, 79},   {2, 82},   {3, 83},   {5, 73},
+    {6, 81},   {11, 59},  {12, 60},  {13, 61},  {14, 62},  {15, 63},  {17, 64},
+    {18, 65},  {19, 66},  {20, 67},  {21, 68},
+    // Shift-F1..Shift-F10 of the Linux console and rxvt.
+    {23, 104}, {24, 105}, {25, 106}, {26, 107}, {28, 108}, {29, 109}, {31, 110},
+    {32, 111}, {33, 112}, {34, 113},
+};
+
+struct LetterKey {
+  char final;
+  uint8_t scan;
+};
+
+// ESC [ letter, ESC O letter, ESC [ 1 ; modifier letter.
+constexpr LetterKey kLetterKeys[] = {
+    {'A', 72}, {'B', 80}, {'C', 77}, {'D', 75}, {'H', 71}, {'F', 79},
+    {'P', 59}, {'Q', 60}, {'R', 61}, {'S', 62}, {'Z', 15},  // Z: Shift-Tab
+};
+
+// ESC [ [ letter: F1..F5 of the Linux console.
+constexpr LetterKey kLinuxConsoleKeys[] = {
+    {'A', 59}, {'B', 60}, {'C', 61}, {'D', 62}, {'E', 63},
+};
+
+// Alt+a .. Alt+z, and Alt+1 .. Alt+9, Alt+0.
+constexpr uint8_t kAltLetterScans[26] = {30, 48, 46, 32, 18, 33, 34, 35, 23, 36, 37, 38, 50,
+                                         49, 24, 25, 16, 19, 31, 20, 22, 47, 17, 45, 21, 44};
+constexpr uint8_t kAltDigitScans[10] = {129, 120, 121, 122, 123, 124, 125, 126, 127, 128};
+
+DecodedKey Key(int length, uint8_t code) { return {DecodeStatus::kKey, length, {code, 0}}; }
+DecodedKey Extended(int length, uint8_t scan) { return {DecodeStatus::kKey, length, {0, scan}}; }
+DecodedKey Ignored(int length) { return {DecodeStatus::kIgnored, length, {}}; }
+DecodedKey NeedMore() { return {DecodeStatus::kNeedMore, 0, {}}; }
+DecodedKey LoneEsc() { return Key(1, kEsc); }
+
+bool IsFunctionKey(uint8_t scan) { return scan >= kF1 && scan <= kF10; }
+
+// xterm's modifier parameter is 1 + (shift 1 | alt 2 | ctrl 4 | meta 8).
+DecodedKey WithModifier(int length, uint8_t scan, int modifier) {
+  if (modifier == 1) return Extended(length, scan);
+  if (IsFunctionKey(scan)) {
+    if (modifier >= 2 && modifier <= 4) return Extended(length, scan + kAltFOffset);
+    if (modifier == 5) return Extended(length, scan + kCtrlFOffset);
+    return Ignored(length);
+  }
+  // A shifted cursor key is the cursor key, as on the PC keypad.
+  if (modifier == 2 && scan != 15 && scan < 104) return Extended(length, scan);
+  return Ignored(length);
+}
+
+DecodedKey LetterKeyOf(int length, char final, int modifier) {
+  for (const LetterKey& key : kLetterKeys)
+    if (key.final == final) return WithModifier(length, key.scan, modifier);
+  return Ignored(length);
+}
+
+DecodedKey TildeKeyOf(int length, int number, int modifier) {
+  for (const NumberedKey& key : kTildeKeys)
+    if (key.number == number) return WithModifier(length, key.scan, modifier);
+  return Ignored(length);
+}
+
+// A control sequence after ESC [ (or the parameters of ESC O): parameter
+// bytes, intermediate bytes, one final byte.
+DecodedKey DecodeControlSequence(std::string_view bytes, size_t start, bool moreMayFollow) {
+  int numbers[2] = {0, 0};
+  int count = 0;
+  bool plain = true;  // only digits and one ';'
+  size_t i = start;
+  for (; i < bytes.size() && i < kLongestSequence; ++i) {
+    uint8_t b = static_cast<uint8_t>(bytes[i]);
+    if (b >= '0' && b <= '9') {
+      if (numbers[count] < 1000) numbers[count] = numbers[count] * 10 + (b - '0');
+    } else if (b == ';') {
+      if (++count > 1) {
+        plain = false;
+        count = 1;
+      }
+    } else if (b >= 0x20 && b <= 0x3F) {
+      plain = false;
+    } else {
+      break;
+    }
+  }
+  if (i >= kLongestSequence) return Ignored(static_cast<int>(i));
+  if (i == bytes.size()) return moreMayFollow ? NeedMore() : LoneEsc();
+  uint8_t final = static_cast<uint8_t>(bytes[i]);
+  int length = static_cast<int>(i + 1);
+  if (final < 0x40 || final > 0x7E) return LoneEsc();  // not a sequence after all
+  if (!plain) return Ignored(length);
+  int modifier = count == 1 ? numbers[1] : 1;
+  if (final == '~') return TildeKeyOf(length, numbers[0], modifier);
+  if (numbers[0] > 1) return Ignored(length);
+  return LetterKeyOf(length, static_cast<char>(final), modifier);
+}
+
+DecodedKey DecodeLinuxConsoleKey(std::string_view bytes, bool moreMayFollow) {
+  if (bytes.size() < 4) return moreMayFollow ? NeedMore() : LoneEsc();
+  for (const LetterKey& key : kLinuxConsoleKeys)
+    if (key.final == bytes[3]) return Extended(4, key.scan);
+  return Ignored(4);
+}
+
+// ESC ESC [ ...: rxvt's Alt with a function key.
+DecodedKey DecodeMetaPrefixed(std::string_view bytes, bool moreMayFollow) {
+  DecodedKey inner = DecodeKey(bytes.substr(1), moreMayFollow);
+  if (inner.status == DecodeStatus::kNeedMore) return inner;
+  if (inner.status == DecodeStatus::kKey && inner.length == 1) return LoneEsc();  // ESC ESC
+  ++inner.length;
+  if (inner.status == DecodeStatus::kKey && inner.key.code == 0 && IsFunctionKey(inner.key.scan))
+    inner.key.scan += kAltFOffset;
+  return inner;
+}
+
+DecodedKey DecodeAltKey(uint8_t b) {
+  if (b >= 'a' && b <= 'z') return Extended(2, kAltLetterScans[b - 'a']);
+  if (b >= 'A' && b <= 'Z') return Extended(2, kAltLetterScans[b - 'A']);
+  if (b >= '0' && b <= '9') return Extended(2, kAltDigitScans[b - '0']);
+  if (b == '-') return Extended(2, 130);
+  if (b == '=') return Extended(2, 131);
+  return LoneEsc();
+}
+
+DecodedKey DecodeEscape(std::string_view bytes, bool moreMayFollow) {
+  if (bytes.size() == 1) return moreMayFollow ? NeedMore() : LoneEsc();
+  uint8_t second = static_cast<uint8_t>(bytes[1]);
+  if (second == '[') {
+    if (bytes.size() == 2) return moreMayFollow ? NeedMore() : LoneEsc();
+    if (bytes[2] == '[') return DecodeLinuxConsoleKey(bytes, moreMayFollow);
+    return DecodeControlSequence(bytes, 2, moreMayFollow);
+  }
+  if (second == 'O') {
+    // A lone ESC O is Alt-Shift-O once the wait is over.
+    if (bytes.size() == 2) return moreMayFollow ? NeedMore() : DecodeAltKey('O');
+    return DecodeControlSequence(bytes, 2, moreMayFollow);
+  }
+  if (second == kEsc) {
+    if (bytes.size() == 2) return moreMayFollow ? NeedMore() : LoneEsc();
+    if (bytes[2] == '[' || bytes[2] == 'O') return DecodeMetaPrefixed(bytes, moreMayFollow);
+    return LoneEsc();
+  }
+  return DecodeAltKey(second);
+}
+
+uint8_t Cp437ByteOf(char32_t code) {
+  for (int byte = 1; byte < 256; ++byte)
+    if (Cp437ToUnicode(static_cast<uint8_t>(byte)) == code) return static_cast<uint8_t>(byte);
+  return 0;
+}
+
+DecodedKey DecodeUtf8(std::string_view bytes, bool moreMayFollow) {
+  uint8_t lead = static_cast<uint8_t>(bytes[0]);
+  int length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+  if (lead < 0xC2 || lead > 0xF4) return Ignored(1);
+  char32_t code = lead & (0x7F >> length);
+  for (int i = 1; i < length; ++i) {
+    if (i >= static_cast<int>(bytes.size())) return moreMayFollow ? NeedMore() : Ignored(i);
+    uint8_t next = static_cast<uint8_t>(bytes[i]);
+    if ((next & 0xC0) != 0x80) return Ignored(i);
+    code = (code << 6) | (next & 0x3F);
+  }
+  uint8_t byte = Cp437ByteOf(code);
+  return byte ? Key(length, byte) : Ignored(length);
+}
+
+}  // namespace
+
+DecodedKey DecodeKey(std::string_view bytes, bool moreMayFollow) {
+  uint8_t first = static_cast<uint8_t>(bytes[0]);
+  switch (first) {
+    case 0: return Extended(1, 3);
+    case 10: return Key(1, 13);
+    case 127: return Key(1, 8);
+    case kEsc: return DecodeEscape(bytes, moreMayFollow);
+    default: break;
+  }
+  if (first >= 0x80) return DecodeUtf8(bytes, moreMayFollow);
+  return Key(1, first);
+}

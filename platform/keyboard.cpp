@@ -1,0 +1,172 @@
+// The key sources: the terminal (raw bytes through the key decoder) and a
+// byte stream. A terminal that goes away (end of input) answers Enter from
+// then on, like the end of piped input, so no wait can last for ever.
+#include "platform/keyboard.h"
+
+#include <poll.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "platform/key_decoder.h"
+#include "platform/terminal_session.h"
+
+namespace {
+
+constexpr uint8_t kEnter = 13;
+
+// Hands out a DOS key as one or two ReadKey results.
+class KeyHalves {
+ public:
+  bool HasSecondHalf() const { return pendingScan_.has_value(); }
+  uint8_t Take(DosKey key) {
+    if (key.code != 0) return key.code;
+    pendingScan_ = key.scan;
+    return 0;
+  }
+  uint8_t TakeSecondHalf() {
+    uint8_t scan = *pendingScan_;
+    pendingScan_.reset();
+    return scan;
+  }
+
+ private:
+  std::optional<uint8_t> pendingScan_;
+};
+
+class TerminalKeys : public KeySource {
+ public:
+  uint8_t ReadKey() override {
+    if (halves_.HasSecondHalf()) return halves_.TakeSecondHalf();
+    if (!ready_) ready_ = WaitForKey();
+    DosKey key = *ready_;
+    ready_.reset();
+    return halves_.Take(key);
+  }
+
+  bool KeyPressed() override {
+    if (halves_.HasSecondHalf() || ready_) return true;
+    PresentConsole();
+    for (int byte = ReadTerminalByte(0); byte >= 0; byte = ReadTerminalByte(0))
+      bytes_ += static_cast<char>(byte);
+    while (!bytes_.empty()) {
+      ready_ = DecodeBuffered();
+      if (ready_) return true;
+    }
+    return inputGone_;
+  }
+
+ private:
+  DosKey WaitForKey() {
+    for (;;) {
+      if (inputGone_) return DosKey{kEnter, 0};
+      if (bytes_.empty()) {
+        PresentConsole();
+        if (!Append(ReadTerminalByte(-1))) continue;
+      }
+      if (std::optional<DosKey> key = DecodeBuffered()) return *key;
+    }
+  }
+
+  // Decodes the first key of the buffer, waiting briefly for the rest of a
+  // sequence; nullopt when the bytes were ignored.
+  std::optional<DosKey> DecodeBuffered() {
+    DecodedKey decoded = DecodeKey(bytes_, true);
+    while (decoded.status == DecodeStatus::kNeedMore) {
+      if (!Append(ReadTerminalByte(kEscapeDelayMs))) {
+        decoded = DecodeKey(bytes_, false);
+        break;
+      }
+      decoded = DecodeKey(bytes_, true);
+    }
+    bytes_.erase(0, decoded.length);
+    if (decoded.status == DecodeStatus::kKey) return decoded.key;
+    return std::nullopt;
+  }
+
+  bool Append(int byte) {
+    if (byte == kTerminalInputGone) inputGone_ = true;
+    if (byte < 0) return false;
+    bytes_ += static_cast<char>(byte);
+    return true;
+  }
+
+  std::string bytes_;
+  std::optional<DosKey> ready_;
+  KeyHalves halves_;
+  bool inputGone_ = false;
+};
+
+class ByteStreamKeys : public KeySource {
+ public:
+  explicit ByteStreamKeys(int fileDescriptor) : fd_(fileDescriptor) {}
+
+  uint8_t ReadKey() override {
+    if (atEnd_) return kEnter;
+    uint8_t byte = 0;
+    ssize_t got;
+    do {
+      got = read(fd_, &byte, 1);
+    } while (got < 0 && errno == EINTR);
+    if (got <= 0) {
+      atEnd_ = true;
+      return kEnter;
+    }
+    return byte == 10 ? kEnter : byte;
+  }
+
+  bool KeyPressed() override {
+    if (atEnd_) return true;
+    pollfd waiting{fd_, POLLIN, 0};
+    return poll(&waiting, 1, 0) > 0;
+  }
+
+ private:
+  int fd_;
+  bool atEnd_ = false;
+};
+
+KeySource* installed = nullptr;
+
+KeySource& DefaultSource() {
+  static TerminalKeys terminalKeys;
+  static ByteStreamKeys standardInput(STDIN_FILENO);
+  if (OpenTerminalSession()) return terminalKeys;
+  return standardInput;
+}
+
+KeySource& Source() { return installed ? *installed : DefaultSource(); }
+
+}  // namespace
+
+uint8_t ReadKey() { return Source().ReadKey(); }
+
+bool KeyPressed() { return Source().KeyPressed(); }
+
+void Beep() {
+  if (TerminalSessionOpen()) {
+    RingTerminalBell();
+  } else if (isatty(STDERR_FILENO)) {
+    ssize_t ignored = write(STDERR_FILENO, "\a", 1);
+    (void)ignored;
+  }
+}
+
+void Delay(int milliseconds) {
+  if (!installed && OpenTerminalSession()) PresentConsole();
+  if (milliseconds > 0) std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}
+
+KeySource* SetKeySource(KeySource* source) {
+  KeySource* previous = installed;
+  installed = source;
+  return previous;
+}
+
+std::unique_ptr<KeySource> MakeByteStreamKeys(int fileDescriptor) {
+  return std::make_unique<ByteStreamKeys>(fileDescriptor);
+}

@@ -1,0 +1,35 @@
+// Keys, the bell and the delay, as DOS programs used them. Keys come from the
+// user's terminal when standard input and output are both terminals (the
+// screen is refreshed whenever the program waits for one); otherwise they are
+// bytes from standard input, where 13 and 10 are Enter and the end of the
+// input counts as Enter at every later wait, so a piped run never hangs.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+// Waits for a key: an ordinary key gives its character code; an extended key
+// gives 0, and the next call its scan code.
+uint8_t ReadKey();
+// True when ReadKey would return at once.
+bool KeyPressed();
+// The terminal's bell.
+void Beep();
+// A real pause; the screen is brought up to date first.
+void Delay(int milliseconds);
+
+// Where ReadKey and KeyPressed get their keys from.
+class KeySource {
+ public:
+  virtual ~KeySource() = default;
+  virtual uint8_t ReadKey() = 0;
+  virtual bool KeyPressed() = 0;
+};
+
+// Puts `source` in place of the terminal or standard input (nullptr puts
+// those back); returns the source it replaces. Tests script keys with it.
+KeySource* SetKeySource(KeySource* source);
+
+// Keys as bytes from a file descriptor, the way a non-interactive run reads
+// standard input.
+std::unique_ptr<KeySource> MakeByteStreamKeys(int fileDescriptor);

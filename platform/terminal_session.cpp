@@ -1,0 +1,332 @@
+// The one file that speaks curses (ncursesw): the emulated console drawn at
+// the terminal's top left, raw keyboard bytes, and the terminal given back on
+// every way out. Curses does the diffing, so a redraw sends only changed cells.
+// Keypad translation stays off: key sequences are decoded by key_decoder, the
+// same on every terminal. Ctrl-C and Ctrl-Z are ordinary keys (raw mode), as
+// with the Ctrl-Break check switched off on DOS.
+#define NCURSES_WIDECHAR 1
+#define NCURSES_NOMACROS
+#include <curses.h>
+
+#if !NCURSES_WIDECHAR
+#error "the presenter needs the wide-character curses (ncursesw)"
+#endif
+
+#include <langinfo.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <clocale>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <optional>
+
+#include "platform/cp437.h"
+#include "platform/terminal_session.h"
+#include "platform/text_console.h"
+
+namespace {
+
+// PC colour numbers (blue 1, red 4) to the terminal's (red 1, blue 4).
+constexpr short kTerminalColourOfPc[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
+                                          COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
+
+// Signals after which the terminal must not stay in raw full-screen mode.
+constexpr int kRestoringSignals[] = {SIGTERM, SIGHUP,  SIGINT,  SIGQUIT,
+                                     SIGSEGV, SIGBUS,  SIGFPE,  SIGILL, SIGABRT};
+
+// DECSCUSR shapes: the PC's blinking underline, and the tall block of field editing.
+constexpr int kUnderlineCursorStyle = 3;
+constexpr int kBlockCursorStyle = 1;
+
+enum class ColourScheme {
+  kSixteen,  // 16 foregrounds as colours: pairs 1..128
+  kEight,    // bright foregrounds as bold: pairs 0..63, pair 0 light grey on black
+  kNone,     // a monochrome terminal: bold and reverse only
+};
+
+// What a signal handler needs, prepared while it was safe to call curses.
+struct SignalRestore {
+  volatile sig_atomic_t active = 0;
+  struct termios shellModes {};
+  bool haveShellModes = false;
+  char leaveSequence[256] = {};
+  size_t leaveLength = 0;
+  struct sigaction previous[NSIG] = {};
+};
+SignalRestore signalRestore;
+
+void AppendCapability(const char* name) {
+  const char* value = tigetstr(name);
+  if (value == nullptr || value == reinterpret_cast<const char*>(-1)) return;
+  size_t length = std::strlen(value);
+  if (signalRestore.leaveLength + length >= sizeof signalRestore.leaveSequence) return;
+  std::memcpy(signalRestore.leaveSequence + signalRestore.leaveLength, value, length);
+  signalRestore.leaveLength += length;
+}
+
+// Only async-signal-safe calls: mode back, leave sequence out, then die as
+// the signal would have made the program die (or let a sanitizer report it).
+void RestoreTerminalOnSignal(int signalNumber) {
+  if (signalRestore.active) {
+    signalRestore.active = 0;
+    if (signalRestore.haveShellModes)
+      tcsetattr(STDIN_FILENO, TCSANOW, &signalRestore.shellModes);
+    ssize_t ignored = write(STDOUT_FILENO, signalRestore.leaveSequence, signalRestore.leaveLength);
+    (void)ignored;
+  }
+  sigaction(signalNumber, &signalRestore.previous[signalNumber], nullptr);
+  raise(signalNumber);
+}
+
+class TerminalSession {
+ public:
+  TerminalSession();
+  ~TerminalSession();
+  TerminalSession(const TerminalSession&) = delete;
+  TerminalSession& operator=(const TerminalSession&) = delete;
+
+  bool Ok() const { return screen_ != nullptr; }
+  void Present(const TextConsole& console);
+  int ReadByte(int timeoutMs);
+  void Bell() { beep(); }
+
+ private:
+  void SetUpColours();
+  void InstallSignalHandlers();
+  void RemoveSignalHandlers();
+  void DrawConsole(const TextConsole& console);
+  void DrawEnlargeRequest(int lines, int columns);
+  void ShowCursor(const TextConsole& console);
+  attr_t AttributesOf(uint8_t attribute, short& pair) const;
+
+  SCREEN* screen_ = nullptr;
+  ColourScheme scheme_ = ColourScheme::kNone;
+  const char* cursorStyle_ = nullptr;       // terminfo Ss, when the terminal has it
+  const char* cursorStyleReset_ = nullptr;  // terminfo Se
+  int shownCursorStyle_ = -1;
+  int bellsRung_ = 0;
+};
+
+const char* StringCapability(const char* name) {
+  const char* value = tigetstr(name);
+  return value == reinterpret_cast<const char*>(-1) ? nullptr : value;
+}
+
+TerminalSession::TerminalSession() {
+  // Glyphs go out as UTF-8; a C locale would turn them into '?'.
+  std::setlocale(LC_CTYPE, "");
+  if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
+
+  signalRestore.haveShellModes = tcgetattr(STDIN_FILENO, &signalRestore.shellModes) == 0;
+  // Ours go in before curses starts, so curses leaves SIGINT and SIGTERM to them.
+  InstallSignalHandlers();
+  screen_ = newterm(nullptr, stdout, stdin);
+  if (!screen_) {
+    RemoveSignalHandlers();
+    return;
+  }
+  AppendCapability("sgr0");
+  AppendCapability("cnorm");
+  AppendCapability("Se");
+  AppendCapability("rmcup");
+  signalRestore.active = 1;
+
+  raw();
+  noecho();
+  nonl();
+  keypad(stdscr, FALSE);
+  meta(stdscr, TRUE);
+  intrflush(stdscr, FALSE);
+  set_escdelay(kEscapeDelayMs);
+  cursorStyle_ = StringCapability("Ss");
+  cursorStyleReset_ = StringCapability("Se");
+  SetUpColours();
+}
+
+TerminalSession::~TerminalSession() {
+  if (!screen_) return;
+  if (cursorStyleReset_) putp(cursorStyleReset_);
+  curs_set(1);
+  // Without an alternate screen our picture would stay, and the console
+  // printed after the session would show twice.
+  if (!StringCapability("rmcup")) {
+    werase(stdscr);
+    wrefresh(stdscr);
+  }
+  endwin();
+  delscreen(screen_);
+  signalRestore.active = 0;
+  RemoveSignalHandlers();
+}
+
+void TerminalSession::InstallSignalHandlers() {
+  struct sigaction action {};
+  action.sa_handler = RestoreTerminalOnSignal;
+  sigemptyset(&action.sa_mask);
+  for (int signalNumber : kRestoringSignals)
+    sigaction(signalNumber, &action, &signalRestore.previous[signalNumber]);
+}
+
+void TerminalSession::RemoveSignalHandlers() {
+  for (int signalNumber : kRestoringSignals)
+    sigaction(signalNumber, &signalRestore.previous[signalNumber], nullptr);
+}
+
+void TerminalSession::SetUpColours() {
+  if (!has_colors() || start_color() == ERR) return;
+  if (COLORS >= 16 && COLOR_PAIRS > 128) {
+    scheme_ = ColourScheme::kSixteen;
+    for (int back = 0; back < 8; ++back)
+      for (int fore = 0; fore < 16; ++fore)
+        init_pair(static_cast<short>(1 + back * 16 + fore),
+                  static_cast<short>(kTerminalColourOfPc[fore & 7] + (fore & 8)),
+                  kTerminalColourOfPc[back]);
+  } else if (COLOR_PAIRS >= 64) {
+    scheme_ = ColourScheme::kEight;
+    assume_default_colors(COLOR_WHITE, COLOR_BLACK);
+    for (int back = 0; back < 8; ++back)
+      for (int fore = 0; fore < 8; ++fore) {
+        int pair = back * 8 + (7 - fore);
+        if (pair != 0)
+          init_pair(static_cast<short>(pair), kTerminalColourOfPc[fore], kTerminalColourOfPc[back]);
+      }
+  }
+}
+
+attr_t TerminalSession::AttributesOf(uint8_t attribute, short& pair) const {
+  int fore = attribute & 0x0F;
+  int back = (attribute >> 4) & 0x07;
+  attr_t attributes = (attribute & 0x80) ? A_BLINK : A_NORMAL;
+  switch (scheme_) {
+    case ColourScheme::kSixteen:
+      pair = static_cast<short>(1 + back * 16 + fore);
+      break;
+    case ColourScheme::kEight:
+      pair = static_cast<short>(back * 8 + (7 - (fore & 7)));
+      if (fore & 8) attributes |= A_BOLD;
+      break;
+    case ColourScheme::kNone:
+      pair = 0;
+      if (fore & 8) attributes |= A_BOLD;
+      if (back != 0) attributes |= A_REVERSE;
+      break;
+  }
+  return attributes;
+}
+
+void TerminalSession::DrawConsole(const TextConsole& console) {
+  for (int line = 1; line <= kConsoleLines; ++line) {
+    for (int column = 1; column <= kConsoleColumns; ++column) {
+      const ConsoleCell& cell = console.CellAt(column, line);
+      wchar_t glyph[2] = {static_cast<wchar_t>(Cp437ToUnicode(cell.ch)), L'\0'};
+      short pair = 0;
+      attr_t attributes = AttributesOf(cell.attribute, pair);
+      cchar_t shown;
+      setcchar(&shown, glyph, attributes, pair, nullptr);
+      // The bottom right cell reports an error (no room to advance) but is drawn.
+      mvwadd_wch(stdscr, line - 1, column - 1, &shown);
+    }
+  }
+}
+
+void TerminalSession::DrawEnlargeRequest(int lines, int columns) {
+  char request[128];
+  std::snprintf(request, sizeof request,
+                "Please enlarge the terminal to at least 80x25 (it is %dx%d).", columns, lines);
+  mvwaddnstr(stdscr, 0, 0, request, columns);
+  curs_set(0);
+}
+
+void TerminalSession::ShowCursor(const TextConsole& console) {
+  if (console.Cursor() == CursorShape::kHidden) {
+    curs_set(0);
+    return;
+  }
+  bool tall = console.Cursor() == CursorShape::kTall;
+  int style = tall ? kBlockCursorStyle : kUnderlineCursorStyle;
+  if (cursorStyle_ && style != shownCursorStyle_) {
+    putp(tiparm(cursorStyle_, style));
+    shownCursorStyle_ = style;
+  }
+  curs_set(tall ? 2 : 1);
+  wmove(stdscr, console.CursorLine() - 1, console.CursorColumn() - 1);
+}
+
+void TerminalSession::Present(const TextConsole& console) {
+  int lines = 0, columns = 0;
+  getmaxyx(stdscr, lines, columns);
+  werase(stdscr);
+  if (lines < kConsoleLines || columns < kConsoleColumns) {
+    DrawEnlargeRequest(lines, columns);
+  } else {
+    DrawConsole(console);
+    ShowCursor(console);
+  }
+  wrefresh(stdscr);
+  if (console.BellCount() != bellsRung_) {
+    bellsRung_ = console.BellCount();
+    beep();
+  }
+}
+
+int TerminalSession::ReadByte(int timeoutMs) {
+  for (;;) {
+    wtimeout(stdscr, timeoutMs < 0 ? -1 : timeoutMs);
+    errno = 0;
+    int got = wgetch(stdscr);
+    if (got == KEY_RESIZE) {
+      Present(Console());
+      if (timeoutMs >= 0) return kNoByte;
+      continue;
+    }
+    if (got == ERR) {
+      if (timeoutMs >= 0) return kNoByte;
+      if (errno == EINTR) continue;
+      return kTerminalInputGone;
+    }
+    if (got >= 0 && got <= 255) return got;
+  }
+}
+
+std::optional<TerminalSession> session;
+bool sessionFailed = false;
+
+}  // namespace
+
+bool IsInteractiveTerminal() { return isatty(STDIN_FILENO) && isatty(STDOUT_FILENO); }
+
+bool OpenTerminalSession() {
+  if (session) return true;
+  if (sessionFailed || !IsInteractiveTerminal()) return false;
+  session.emplace();
+  if (!session->Ok()) {
+    session.reset();
+    sessionFailed = true;
+    return false;
+  }
+  return true;
+}
+
+bool TerminalSessionOpen() { return session.has_value(); }
+
+void PresentConsole() {
+  if (session) session->Present(Console());
+}
+
+int ReadTerminalByte(int timeoutMs) {
+  return session ? session->ReadByte(timeoutMs) : kTerminalInputGone;
+}
+
+void RingTerminalBell() {
+  if (session) session->Bell();
+}
+
+bool CloseTerminalSession() {
+  if (!session) return false;
+  std::fflush(stdout);
+  session.reset();
+  return true;
+}
