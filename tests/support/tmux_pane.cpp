@@ -44,7 +44,7 @@ std::string ShellQuote(const std::string& word) {
 bool TmuxPane::Available() { return std::system("tmux -V >/dev/null 2>&1") == 0; }
 
 TmuxPane::TmuxPane(int columns, int lines, const std::vector<std::string>& environment)
-    : socket_("vfor-test-" + std::to_string(getpid()) + "-" + std::to_string(++panesStarted)) {
+    : socket_("vfor-pane-" + std::to_string(getpid()) + "-" + std::to_string(++panesStarted)) {
   std::string command = "new-session -d -x " + std::to_string(columns) + " -y " +
                         std::to_string(lines);
   std::string shell = "env";
