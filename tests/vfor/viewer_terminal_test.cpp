@@ -121,6 +121,22 @@ TEST_F(ViewerTerminal, PagesKeysAndTheConsoleLeftBehind) {
   ExpectSaneModes();
 }
 
+// Bright colours, backgrounds and blink as the terminal receives them, from a
+// small ANSI screen: light red on blue, then brown blinking.
+TEST_F(ViewerTerminal, ColoursAndBlinkReachTheTerminal) {
+  std::ofstream(dir_ + "/colours.ans", std::ios::binary)
+      << "Plain \x1b[1;31;44mR\x1b[0;5;33mY\x1b[0m end\r\n";
+  TmuxPane pane(80, 25, PaneEnvironment());
+  ASSERT_TRUE(pane.Started());
+  pane.TypeLine("cd " + ShellQuote(dir_) + " && " + ShellQuote(VFOR_BINARY) + " -v colours.ans A");
+  ASSERT_TRUE(pane.WaitFor("- END OF FILE -"));
+  std::vector<std::string> screen = pane.Screen(true);
+  ASSERT_EQ(screen.size(), 25u);
+  EXPECT_NE(screen[22].find("Plain \x1b[91m\x1b[44mR\x1b[5m\x1b[33m\x1b[40mY"), std::string::npos)
+      << screen[22];
+  pane.Press({"Enter"});
+}
+
 TEST_F(ViewerTerminal, SignalsGiveTheTerminalBack) {
   struct Case {
     const char* name;
