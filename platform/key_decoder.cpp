@@ -15,9 +15,9 @@ namespace {
 
 constexpr uint8_t kEsc = 27;
 constexpr uint8_t kF1 = 59, kF10 = 68;
-constexpr uint8_t kAltFOffset = 104 - kF1;   // Alt-F1 is 104
-constexpr uint8_t kCtrlFOffset = 94 - kF1;   // Ctrl-F1 is 94
-constexpr size_t kLongestSequence = 32;      // longer runs without an end are junk
+constexpr uint8_t kAltFOffset = 104 - kF1;  // Alt-F1 is 104
+constexpr uint8_t kCtrlFOffset = 94 - kF1;  // Ctrl-F1 is 94
+constexpr size_t kLongestSequence = 32;     // longer runs without an end are junk
 
 struct NumberedKey {
   int number;
@@ -26,12 +26,35 @@ struct NumberedKey {
 
 // ESC [ number ~ (vt220 style; 1/4 and 7/8 are Home/End of vt220 and rxvt).
 constexpr NumberedKey kTildeKeys[] = {
-    {1, 71},   {7, 71},   {4, 79},   {8, 79},   {2, 82},   {3, 83},   {5, 73},
-    {6, 81},   {11, 59},  {12, 60},  {13, 61},  {14, 62},  {15, 63},  {17, 64},
-    {18, 65},  {19, 66},  {20, 67},  {21, 68},
+    {1, 71},
+    {7, 71},
+    {4, 79},
+    {8, 79},
+    {2, 82},
+    {3, 83},
+    {5, 73},
+    {6, 81},
+    {11, 59},
+    {12, 60},
+    {13, 61},
+    {14, 62},
+    {15, 63},
+    {17, 64},
+    {18, 65},
+    {19, 66},
+    {20, 67},
+    {21, 68},
     // Shift-F1..Shift-F10 of the Linux console and rxvt.
-    {23, 104}, {24, 105}, {25, 106}, {26, 107}, {28, 108}, {29, 109}, {31, 110},
-    {32, 111}, {33, 112}, {34, 113},
+    {23, 104},
+    {24, 105},
+    {25, 106},
+    {26, 107},
+    {28, 108},
+    {29, 109},
+    {31, 110},
+    {32, 111},
+    {33, 112},
+    {34, 113},
 };
 
 struct LetterKey {
@@ -196,11 +219,16 @@ DecodedKey DecodeUtf8(std::string_view bytes, bool moreMayFollow) {
 DecodedKey DecodeKey(std::string_view bytes, bool moreMayFollow) {
   uint8_t first = static_cast<uint8_t>(bytes[0]);
   switch (first) {
-    case 0: return Extended(1, 3);
-    case 10: return Key(1, 13);
-    case 127: return Key(1, 8);
-    case kEsc: return DecodeEscape(bytes, moreMayFollow);
-    default: break;
+    case 0:
+      return Extended(1, 3);
+    case 10:
+      return Key(1, 13);
+    case 127:
+      return Key(1, 8);
+    case kEsc:
+      return DecodeEscape(bytes, moreMayFollow);
+    default:
+      break;
   }
   if (first >= 0x80) return DecodeUtf8(bytes, moreMayFollow);
   return Key(1, first);

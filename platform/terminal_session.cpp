@@ -34,8 +34,8 @@ constexpr short kTerminalColourOfPc[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREE
                                           COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
 
 // Signals after which the terminal must not stay in raw full-screen mode.
-constexpr int kRestoringSignals[] = {SIGTERM, SIGHUP,  SIGINT,  SIGQUIT,
-                                     SIGSEGV, SIGBUS,  SIGFPE,  SIGILL, SIGABRT};
+constexpr int kRestoringSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGSEGV,
+                                     SIGBUS,  SIGFPE, SIGILL, SIGABRT};
 
 // DECSCUSR shapes: the PC's blinking underline, and the tall block of field editing.
 constexpr int kUnderlineCursorStyle = 3;
@@ -72,8 +72,7 @@ void AppendCapability(const char* name) {
 void RestoreTerminalOnSignal(int signalNumber) {
   if (signalRestore.active) {
     signalRestore.active = 0;
-    if (signalRestore.haveShellModes)
-      tcsetattr(STDIN_FILENO, TCSANOW, &signalRestore.shellModes);
+    if (signalRestore.haveShellModes) tcsetattr(STDIN_FILENO, TCSANOW, &signalRestore.shellModes);
     ssize_t ignored = write(STDOUT_FILENO, signalRestore.leaveSequence, signalRestore.leaveLength);
     (void)ignored;
   }

@@ -8,7 +8,7 @@
 constexpr int kEscapeDelayMs = 25;
 
 // ReadTerminalByte results besides a byte.
-constexpr int kNoByte = -1;            // nothing arrived within the timeout
+constexpr int kNoByte = -1;             // nothing arrived within the timeout
 constexpr int kTerminalInputGone = -2;  // the terminal will send nothing more
 
 // True when standard input and standard output are both terminals.

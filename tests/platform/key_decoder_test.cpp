@@ -13,9 +13,12 @@ namespace {
 std::string Dump(const DecodedKey& decoded) {
   std::string length = " [" + std::to_string(decoded.length) + "]";
   switch (decoded.status) {
-    case DecodeStatus::kNeedMore: return "more";
-    case DecodeStatus::kIgnored: return "ignored" + length;
-    case DecodeStatus::kKey: break;
+    case DecodeStatus::kNeedMore:
+      return "more";
+    case DecodeStatus::kIgnored:
+      return "ignored" + length;
+    case DecodeStatus::kKey:
+      break;
   }
   if (decoded.key.code != 0) return std::to_string(decoded.key.code) + length;
   return "0," + std::to_string(decoded.key.scan) + length;
@@ -50,8 +53,14 @@ TEST(DecodeKey, OrdinaryKeys) {
       {"UTF-8 e acute", "\xc3\xa9", "130 [2]"},
       {"UTF-8 smiling face is byte 1", "\xe2\x98\xba", "1 [3]"},
       {"UTF-8 outside code page 437", "\xe2\x82\xac", "ignored [3]"},
-      {"stray continuation byte", "\x80" "a", "ignored [1]"},
-      {"broken UTF-8", "\xc3" "a", "ignored [1]"},
+      {"stray continuation byte",
+       "\x80"
+       "a",
+       "ignored [1]"},
+      {"broken UTF-8",
+       "\xc3"
+       "a",
+       "ignored [1]"},
   };
   Check(cases, std::size(cases), true);
 }
@@ -101,8 +110,14 @@ TEST(DecodeKey, ExtendedKeysOfXtermAndTheLinuxConsole) {
       {"Alt-U with Shift", "\x1bU", "0,22 [2]"},
       {"Alt-Q", "\x1bq", "0,16 [2]"},
       {"Alt-M", "\x1bm", "0,50 [2]"},
-      {"Alt-1", "\x1b" "1", "0,120 [2]"},
-      {"Alt-0", "\x1b" "0", "0,129 [2]"},
+      {"Alt-1",
+       "\x1b"
+       "1",
+       "0,120 [2]"},
+      {"Alt-0",
+       "\x1b"
+       "0",
+       "0,129 [2]"},
       {"a sequence followed by more keys", "\x1b[Ax", "0,72 [3]"},
   };
   Check(cases, std::size(cases), true);
@@ -113,8 +128,8 @@ TEST(DecodeKey, SequencesThatMeanNothingToADosProgram) {
       {"unknown tilde key", "\x1b[99~", "ignored [5]"},
       {"private mode report", "\x1b[?1;2c", "ignored [7]"},
       {"keypad 5", "\x1b[E", "ignored [3]"},
-      {"a sequence that never ends is cut", std::string_view("\x1b[11111111111111111111111111111111111", 36),
-       "ignored [32]"},
+      {"a sequence that never ends is cut",
+       std::string_view("\x1b[11111111111111111111111111111111111", 36), "ignored [32]"},
   };
   Check(cases, std::size(cases), true);
 }
@@ -123,14 +138,10 @@ TEST(DecodeKey, SequencesThatMeanNothingToADosProgram) {
 // once the wait is over, Esc is Esc at once.
 TEST(DecodeKey, EscapeAloneAndUnfinishedSequences) {
   const Case waiting[] = {
-      {"lone ESC", "\x1b", "more"},
-      {"ESC [", "\x1b[", "more"},
-      {"ESC O", "\x1bO", "more"},
-      {"ESC [ 1 5", "\x1b[15", "more"},
-      {"ESC [ 1 ; 2", "\x1b[1;2", "more"},
-      {"Linux console ESC [ [", "\x1b[[", "more"},
-      {"ESC ESC", "\x1b\x1b", "more"},
-      {"half a UTF-8 character", "\xe2\x94", "more"},
+      {"lone ESC", "\x1b", "more"},        {"ESC [", "\x1b[", "more"},
+      {"ESC O", "\x1bO", "more"},          {"ESC [ 1 5", "\x1b[15", "more"},
+      {"ESC [ 1 ; 2", "\x1b[1;2", "more"}, {"Linux console ESC [ [", "\x1b[[", "more"},
+      {"ESC ESC", "\x1b\x1b", "more"},     {"half a UTF-8 character", "\xe2\x94", "more"},
   };
   Check(waiting, std::size(waiting), true);
   const Case settled[] = {

@@ -45,8 +45,8 @@ bool TmuxPane::Available() { return std::system("tmux -V >/dev/null 2>&1") == 0;
 
 TmuxPane::TmuxPane(int columns, int lines, const std::vector<std::string>& environment)
     : socket_("vfor-pane-" + std::to_string(getpid()) + "-" + std::to_string(++panesStarted)) {
-  std::string command = "new-session -d -x " + std::to_string(columns) + " -y " +
-                        std::to_string(lines);
+  std::string command =
+      "new-session -d -x " + std::to_string(columns) + " -y " + std::to_string(lines);
   std::string shell = "env";
   for (const std::string& entry : environment) shell += " " + ShellQuote(entry);
   shell += " sh";
@@ -104,8 +104,8 @@ bool TmuxPane::WaitFor(const std::string& text) {
 int TmuxPane::ForegroundChild() {
   std::string shell = Run("display -p '#{pane_pid}'");
   int shellPid = std::atoi(shell.c_str());
-  std::ifstream children("/proc/" + std::to_string(shellPid) + "/task/" +
-                         std::to_string(shellPid) + "/children");
+  std::ifstream children("/proc/" + std::to_string(shellPid) + "/task/" + std::to_string(shellPid) +
+                         "/children");
   int child = 0;
   children >> child;
   return child;

@@ -17,13 +17,13 @@
 
 namespace {
 
-const std::string kTitleLine =
-    "Vantrel v3.0 Frame Oracle File Viewer \u2502 FileName: thirty.txt";
+const std::string kTitleLine = "Vantrel v3.0 Frame Oracle File Viewer \u2502 FileName: thirty.txt";
 
 class ViewerTerminal : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!TmuxPane::Available()) GTEST_SKIP() << "tmux is not installed; no real terminal to test in";
+    if (!TmuxPane::Available())
+      GTEST_SKIP() << "tmux is not installed; no real terminal to test in";
     char pattern[] = "/tmp/vfor-viewer-XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);
     dir_ = pattern;
@@ -117,7 +117,8 @@ TEST_F(ViewerTerminal, PagesKeysAndTheConsoleLeftBehind) {
   EXPECT_EQ(screen[at + 22], "Row 30");
   EXPECT_EQ(screen[at + 23], "");
   EXPECT_EQ(screen[at + 24], "VIEWER-DONE");
-  EXPECT_NE(pane.Screen(true, 10)[at].find("44m"), std::string::npos) << "the title bar keeps its blue";
+  EXPECT_NE(pane.Screen(true, 10)[at].find("44m"), std::string::npos)
+      << "the title bar keeps its blue";
   ExpectSaneModes();
 }
 
@@ -142,8 +143,7 @@ TEST_F(ViewerTerminal, SignalsGiveTheTerminalBack) {
     const char* name;
     int signal;
   };
-  const Case cases[] = {
-      {"SIGTERM", SIGTERM}, {"SIGHUP", SIGHUP}, {"a crash: SIGSEGV", SIGSEGV}};
+  const Case cases[] = {{"SIGTERM", SIGTERM}, {"SIGHUP", SIGHUP}, {"a crash: SIGSEGV", SIGSEGV}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     TmuxPane pane(80, 25, PaneEnvironment());

@@ -197,7 +197,9 @@ TEST(ViewScreen, FileNameOnTheTitleBar) {
       {"more than 30: only the first 30 stay", "dir/" + std::string(60, 'x') + ".ANS"},
       {"longer than the title line allows", std::string(300, 'y')},
       {"long enough to scroll the console if written whole", std::string(3000, 'z')},
-      {"control bytes are shown, not obeyed", "a\rb\nc\x07" "d.TXT"},
+      {"control bytes are shown, not obeyed",
+       "a\rb\nc\x07"
+       "d.TXT"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -217,7 +219,13 @@ TEST(ViewScreen, FileNameOnTheTitleBar) {
 TEST(ViewScreen, CellsShowTheirGlyphsOneColumnEach) {
   ScreenBuffer screen;
   ResetScreenBuffer(screen);
-  const std::string bytes = "A\x07" "B\x08" "C\x0A" "D\x0D" "E\x1B" "F";
+  const std::string bytes =
+      "A\x07"
+      "B\x08"
+      "C\x0A"
+      "D\x0D"
+      "E\x1B"
+      "F";
   for (size_t i = 0; i < bytes.size(); ++i)
     SetCell(screen, static_cast<int>(i) + 1, 1, 14, 0, static_cast<uint8_t>(bytes[i]));
   SetCell(screen, 80, 1, 14, 0, 13);
