@@ -8,6 +8,7 @@
 #include <cassert>
 #include <string_view>
 
+#include "formats/input_file.h"
 #include "formats/output_file.h"
 
 namespace {
@@ -98,14 +99,6 @@ struct PcBoardReader {
   }
 };
 
-// Last column to write: trailing light grey spaces on black are trimmed, but
-// column 1 always stays.
-int EndColumn(const ScreenBuffer& screen, int row) {
-  int column = kScreenColumns;
-  while (column > 1 && CellAt(screen, column, row) == ScreenCell{}) --column;
-  return column;
-}
-
 }  // namespace
 
 void PcBoardApplyCode(char high, char low, uint8_t& fore, uint8_t& back) {
@@ -140,11 +133,7 @@ void DecodePcBoard(ByteInput& input, ScreenBuffer& screen) {
 }
 
 void ReadPcBoardFile(const std::string& fileName, ScreenBuffer& screen) {
-  ByteInput input;
-  input.Open(fileName);
-  if (PeekIoStatus() != 0) return;
-  DecodePcBoard(input, screen);
-  input.Close();
+  ReadScreenFileWith(fileName, screen, DecodePcBoard);
 }
 
 void EncodePcBoard(ScreenBuffer& screen, ByteOutput& output) {
@@ -154,7 +143,7 @@ void EncodePcBoard(ScreenBuffer& screen, ByteOutput& output) {
   output.Write("@X");
   output.Write(pen);
   for (int row = 1; row <= lastRow; ++row) {
-    int endColumn = EndColumn(screen, row);
+    int endColumn = TrimmedEndColumn(screen, row);
     for (int column = 1; column <= endColumn; ++column) {
       const ScreenCell& cell = CellAt(screen, column, row);
       std::string code = PcBoardCode(cell.fore, cell.back);

@@ -5,6 +5,7 @@
 // the old reader, codes after column 80 do not start the next row (see Step).
 #include "formats/renegade.h"
 
+#include "formats/input_file.h"
 #include "formats/output_file.h"
 
 namespace {
@@ -105,14 +106,6 @@ struct RenegadeReader {
   }
 };
 
-// Last column to write: trailing light grey spaces on black are trimmed, but
-// column 1 always stays.
-int EndColumn(const ScreenBuffer& screen, int row) {
-  int column = kScreenColumns;
-  while (column > 1 && CellAt(screen, column, row) == ScreenCell{}) --column;
-  return column;
-}
-
 constexpr int kGreyForeCode = 7;
 constexpr int kBlackBackCode = 16;
 
@@ -148,11 +141,7 @@ void DecodeRenegade(ByteInput& input, ScreenBuffer& screen) {
 }
 
 void ReadRenegadeFile(const std::string& fileName, ScreenBuffer& screen) {
-  ByteInput input;
-  input.Open(fileName);
-  if (PeekIoStatus() != 0) return;
-  DecodeRenegade(input, screen);
-  input.Close();
+  ReadScreenFileWith(fileName, screen, DecodeRenegade);
 }
 
 void EncodeRenegade(ScreenBuffer& screen, ByteOutput& output) {
@@ -167,7 +156,7 @@ void EncodeRenegade(ScreenBuffer& screen, ByteOutput& output) {
   if (first.back == 0) WriteCode(output, kBlackBackCode);
   if (first.fore == 7) WriteCode(output, kGreyForeCode);
   for (int row = 1; row <= lastRow; ++row) {
-    int endColumn = EndColumn(screen, row);
+    int endColumn = TrimmedEndColumn(screen, row);
     for (int column = 1; column <= endColumn; ++column) {
       const ScreenCell& cell = CellAt(screen, column, row);
       int backCode = BackCodeNumber(cell.back);

@@ -2,6 +2,7 @@
 // vanish, lines are cut at 80 characters and the screen at 50 rows.
 #include "formats/text.h"
 
+#include "formats/input_file.h"
 #include "formats/output_file.h"
 
 namespace {
@@ -30,14 +31,6 @@ constexpr uint8_t kAdjustedForeground[16][8] = {
     /* 15 */ {0, 0, 10, 11, 0, 13, 4, 15},
 };
 
-// Last column to write: trailing light grey spaces on black are trimmed, but
-// column 1 always stays.
-int EndColumn(const ScreenBuffer& screen, int row) {
-  int column = kScreenColumns;
-  while (column > 1 && CellAt(screen, column, row) == ScreenCell{}) --column;
-  return column;
-}
-
 }  // namespace
 
 void DecodeText(ByteInput& input, ScreenBuffer& screen) {
@@ -55,18 +48,14 @@ void DecodeText(ByteInput& input, ScreenBuffer& screen) {
 }
 
 void ReadTextFile(const std::string& fileName, ScreenBuffer& screen) {
-  ByteInput input;
-  input.Open(fileName);
-  if (PeekIoStatus() != 0) return;
-  DecodeText(input, screen);
-  input.Close();
+  ReadScreenFileWith(fileName, screen, DecodeText);
 }
 
 void EncodeText(ScreenBuffer& screen, ByteOutput& output) {
   NormaliseBlanks(screen);
   int lastRow = LastUsedRow(screen, kScreenRows);
   for (int row = 1; row <= lastRow; ++row) {
-    int endColumn = EndColumn(screen, row);
+    int endColumn = TrimmedEndColumn(screen, row);
     for (int column = 1; column <= endColumn; ++column) output.Write(CellAt(screen, column, row).ch);
     if (row != lastRow) output.Write("\r\n");
   }

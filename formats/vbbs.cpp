@@ -111,14 +111,6 @@ static_assert(DecodeRowsAreWellFormed(), "each decode entry is a foreground and 
 
 constexpr std::array<VbbsChange, 256> kVbbsDecodeTable = BuildDecodeTable();
 
-// Last column to write: trailing light grey spaces on black are trimmed, but
-// column 1 always stays.
-int EndColumn(const ScreenBuffer& screen, int row) {
-  int column = kScreenColumns;
-  while (column > 1 && CellAt(screen, column, row) == ScreenCell{}) --column;
-  return column;
-}
-
 // The VBBS reader checks every file operation: any failure is fatal.
 void HaltOnIoFailure() {
   if (int code = TakeIoStatus(); code != 0) HaltWithRuntimeError(code);
@@ -187,7 +179,7 @@ void EncodeVbbs(ScreenBuffer& screen, ByteOutput& output) {
   for (int row = 1; row <= lastRow; ++row) {
     uint8_t penFore = 7;
     uint8_t penBack = 0;
-    int endColumn = EndColumn(screen, row);
+    int endColumn = TrimmedEndColumn(screen, row);
     for (int column = 1; column <= endColumn; ++column) {
       const ScreenCell& cell = CellAt(screen, column, row);
       if (cell.fore != penFore || cell.back != penBack) {

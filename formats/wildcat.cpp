@@ -6,6 +6,7 @@
 // its half of the colour as it was.
 #include "formats/wildcat.h"
 
+#include "formats/input_file.h"
 #include "platform/dos_files.h"
 
 namespace {
@@ -72,14 +73,6 @@ struct WildcatReader {
   }
 };
 
-// Last column to write: trailing light grey spaces on black (blinking ones
-// count as coloured) are trimmed, but column 1 always stays.
-int EndColumn(const ScreenBuffer& screen, int row) {
-  int column = kScreenColumns;
-  while (column > 1 && CellAt(screen, column, row) == ScreenCell{}) --column;
-  return column;
-}
-
 // No reader stores a colour above 15; such a value keeps its low four bits.
 void WriteCode(ByteOutput& output, uint8_t back, uint8_t fore) {
   output.Write(kAt);
@@ -98,11 +91,7 @@ void DecodeWildcat(ByteInput& input, ScreenBuffer& screen) {
 }
 
 void ReadWildcatFile(const std::string& fileName, ScreenBuffer& screen) {
-  ByteInput input;
-  input.Open(fileName);
-  if (PeekIoStatus() != 0) return;
-  DecodeWildcat(input, screen);
-  input.Close();
+  ReadScreenFileWith(fileName, screen, DecodeWildcat);
 }
 
 void EncodeWildcat(ScreenBuffer& screen, ByteOutput& output) {
@@ -114,7 +103,7 @@ void EncodeWildcat(ScreenBuffer& screen, ByteOutput& output) {
   uint8_t penBack = 0;
   int lastRow = LastUsedRow(screen, kScreenRows);
   for (int row = 1; row <= lastRow; ++row) {
-    int endColumn = EndColumn(screen, row);
+    int endColumn = TrimmedEndColumn(screen, row);
     for (int column = 1; column <= endColumn; ++column) {
       const ScreenCell& cell = CellAt(screen, column, row);
       uint8_t fore = cell.fore >= kBlink ? static_cast<uint8_t>(cell.fore - kBlink) : cell.fore;

@@ -47,6 +47,14 @@ inline bool IsUsedCell(const ScreenCell& cell) { return cell.ch != ' ' || cell.b
 // never examined, so the screen always has at least its first row.
 int LastUsedRow(const ScreenBuffer& screen, int startRow);
 
+// The last column of a row that is not a default cell (a light grey space on
+// black), or 1: the writers that trim rows always write column 1.
+inline int TrimmedEndColumn(const ScreenBuffer& screen, int row) {
+  int column = kScreenColumns;
+  while (column > 1 && CellAt(screen, column, row) == ScreenCell{}) --column;
+  return column;
+}
+
 // Gives blank cells the foreground of the pen before them, so that writers which
 // emit a code whenever `fore` changes emit none inside a run of text or at the
 // empty end of a row. Only the `fore` of spaces changes: the screen looks the same.
