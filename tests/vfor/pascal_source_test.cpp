@@ -161,7 +161,11 @@ TEST(EncodePascalSource, BodiesOfSmallScreens) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(Encode(c.runs), kHeadBeforeColours + c.body + kClosing);
+    std::string program = Encode(c.runs);
+    ASSERT_TRUE(program.starts_with(kHeadBeforeColours));
+    ASSERT_TRUE(program.ends_with(kClosing));
+    size_t bodyLength = program.size() - kHeadBeforeColours.size() - kClosing.size();
+    EXPECT_EQ(program.substr(kHeadBeforeColours.size(), bodyLength), c.body);
   }
 }
 

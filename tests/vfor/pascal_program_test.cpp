@@ -1,0 +1,323 @@
+// Generated programs really compiled (fpc -Mtp) and run. Against a recording
+// build of VFORLIB (tests/vfor/pascal/vforlib_record.pas) that prints the
+// 80x50 grid it drew, every cell is compared with the screen that was read;
+// once, against pascal/vforlib.pas in an 80x25 tmux pane, the captured cells
+// are compared with what the PC console would show.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "formats/screen_formats.h"
+#include "platform/cp437.h"
+#include "platform/io_status.h"
+#include "platform/text_console.h"
+#include "tests/support/program_runs.h"
+#include "vfor/pascal_source.h"
+
+namespace {
+
+const std::filesystem::path kSourceDir = VFOR_SOURCE_DIR;
+
+// The console attribute that CB(fore, back) gives.
+uint8_t AttributeOf(const ScreenCell& cell) {
+  uint8_t fore = cell.fore >= 16 ? static_cast<uint8_t>((cell.fore & 15) | 128) : cell.fore;
+  return static_cast<uint8_t>(fore | (cell.back & 7) << 4);
+}
+
+std::string Hex(uint8_t value) {
+  char text[3];
+  std::snprintf(text, sizeof text, "%02X", value);
+  return text;
+}
+
+// The program for `screen`; the screen is left as the generator saw it.
+std::string ProgramFor(ScreenBuffer& screen) {
+  std::string program;
+  ByteOutput output(program);
+  EncodePascalSource(screen, output);
+  return program;
+}
+
+// Compiles dir/name.pas into dir/name; a failure message, or "" on success.
+std::string Compile(const ScratchDir& dir, const std::string& name) {
+  CommandResult result = RunCommand("cd " + ShellQuote(dir.Path().string()) + " && fpc -Mtp " +
+                                    ShellQuote(name + ".pas"));
+  return result.exitCode == 0 ? "" : result.output;
+}
+
+// Screens made from small formulas, so that many colours and bytes meet the
+// 80-character cut in many places.
+ScreenBuffer AllBytesScreen() {
+  ScreenBuffer screen;
+  ResetScreenBuffer(screen);
+  for (int i = 0; i < 12 * kScreenColumns; ++i) {
+    int colour = (i / 3) % 32;  // 0..15, then the same blinking
+    uint8_t fore = static_cast<uint8_t>(colour < 16 ? colour : colour - 16 + kBlink);
+    uint8_t back = static_cast<uint8_t>((i / 7) % 8);
+    SetCell(screen, i % kScreenColumns + 1, i / kScreenColumns + 1, fore, back,
+            static_cast<uint8_t>(i * 7 % 256));
+  }
+  return screen;
+}
+
+// Fifty rows; some rows are nothing but quotes or constants, which make the
+// longest texts between two cuts.
+ScreenBuffer FiftyRowScreen() {
+  ScreenBuffer screen;
+  ResetScreenBuffer(screen);
+  const uint8_t whole[] = {'\'', 13, 10, 26};
+  for (int row = 1; row <= kScreenRows; ++row) {
+    for (int column = 1; column <= kScreenColumns; ++column) {
+      uint8_t ch = row % 5 == 0 ? whole[(row / 5) % 4]
+                                : static_cast<uint8_t>(column % 9 == 0 ? ' ' : 'A' + (row + column) % 26);
+      if (column == 1 && row % 3 == 0) ch = 13;
+      if (column == kScreenColumns && row % 4 == 0) ch = '\'';
+      SetCell(screen, column, row, static_cast<uint8_t>(row % 16), static_cast<uint8_t>(row / 7 % 8), ch);
+    }
+  }
+  return screen;
+}
+
+ScreenBuffer CorpusTextScreen() {
+  ScreenBuffer screen;
+  ResetScreenBuffer(screen);
+  FindScreenFormat('T')->readFile(std::string(VFOR_CORPUS_DIR) + "/txt/retrotxtgo__cp437-crlf.txt",
+                                  screen);
+  EXPECT_EQ(TakeIoStatus(), 0);
+  return screen;
+}
+
+class RecordedProgram : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    if (!HaveProgram("fpc")) return;
+    dir_ = std::make_unique<ScratchDir>();
+    std::filesystem::copy_file(kSourceDir / "tests/vfor/pascal/vforlib_record.pas",
+                               *dir_ / "vforlib.pas");
+  }
+  static void TearDownTestSuite() { dir_.reset(); }
+  void SetUp() override {
+    if (!dir_) GTEST_SKIP() << "fpc (Free Pascal, package fp-compiler) is not installed";
+  }
+
+  // Generates, compiles and runs the program of `screen`; checks the grid it
+  // drew against the screen as the generator saw it.
+  static void ExpectRedrawn(ScreenBuffer screen, const std::string& name) {
+    WriteFileBytes(*dir_ / (name + ".pas"), ProgramFor(screen));
+    std::string failure = Compile(*dir_, name);
+    ASSERT_EQ(failure, "");
+    CommandResult run = RunCommand(ShellQuote((*dir_ / name).string()));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+
+    std::istringstream lines(run.output.substr(run.output.find("VFORLIB RECORD")));
+    std::string line;
+    std::getline(lines, line);
+    int lastRow = LastUsedRow(screen, kScreenRows);
+    std::getline(lines, line);
+    // Cursor at column 1 below the last row, back to light grey on black,
+    // nothing written below line 50.
+    EXPECT_EQ(line, "1 " + std::to_string(lastRow + 1) + " 7 0");
+    int mismatches = 0;
+    for (int row = 1; row <= kScreenRows && mismatches < 3; ++row) {
+      std::getline(lines, line);
+      std::string expected;
+      for (int column = 1; column <= kScreenColumns; ++column) {
+        ScreenCell cell = row <= lastRow ? CellAt(screen, column, row) : ScreenCell{};
+        // Free Pascal reads a NUL byte inside a string literal as a blank;
+        // both show the same empty glyph.
+        uint8_t ch = cell.ch == 0 ? ' ' : cell.ch;
+        expected += Hex(ch) + Hex(AttributeOf(cell));
+      }
+      SCOPED_TRACE("row " + std::to_string(row) + ", cells as byte and attribute in hex");
+      EXPECT_EQ(line, expected);
+      if (line != expected) ++mismatches;
+    }
+  }
+
+  static std::unique_ptr<ScratchDir> dir_;
+};
+std::unique_ptr<ScratchDir> RecordedProgram::dir_;
+
+TEST_F(RecordedProgram, AllByteValuesInManyColours) { ExpectRedrawn(AllBytesScreen(), "allbytes"); }
+
+TEST_F(RecordedProgram, FiftyRowsWithQuotesAndConstants) {
+  ExpectRedrawn(FiftyRowScreen(), "fifty");
+}
+
+TEST_F(RecordedProgram, RealTextScreen) { ExpectRedrawn(CorpusTextScreen(), "corpus"); }
+
+// One cell of a captured tmux pane.
+struct PaneCell {
+  char32_t glyph = U' ';
+  int fore = -1, back = -1;  // PC colour numbers; -1 for the terminal's default
+  bool blink = false;
+};
+using Pane = std::vector<std::vector<PaneCell>>;
+
+// Reads the output of capture-pane -p -e -N: UTF-8 text with SGR sequences
+// that carry on from line to line. Anything else makes `error` non-empty.
+Pane ParseCapture(const std::string& capture, std::string& error) {
+  static const int kPcColour[8] = {0, 4, 2, 6, 1, 5, 3, 7};  // SGR order to PC order
+  Pane pane(1);
+  PaneCell pen;
+  for (size_t i = 0; i < capture.size();) {
+    unsigned char byte = static_cast<unsigned char>(capture[i]);
+    if (byte == '\n') {
+      pane.emplace_back();
+      ++i;
+    } else if (byte == 0x1b && i + 1 < capture.size() && capture[i + 1] == '[') {
+      size_t end = capture.find('m', i);
+      std::string params = capture.substr(i + 2, end - i - 2);
+      i = end + 1;
+      std::istringstream fields(params);
+      std::string field;
+      while (std::getline(fields, field, ';')) {
+        int code = field.empty() ? 0 : std::stoi(field);
+        if (code == 0) {
+          pen = PaneCell{};
+        } else if (code == 5) {
+          pen.blink = true;
+        } else if (code == 25) {
+          pen.blink = false;
+        } else if (code >= 30 && code <= 37) {
+          pen.fore = kPcColour[code - 30];
+        } else if (code >= 90 && code <= 97) {
+          pen.fore = kPcColour[code - 90] + 8;
+        } else if (code >= 40 && code <= 47) {
+          pen.back = kPcColour[code - 40];
+        } else if (code == 39) {
+          pen.fore = -1;
+        } else if (code == 49) {
+          pen.back = -1;
+        } else {
+          error += "unexpected SGR " + params + "; ";
+        }
+      }
+    } else {
+      int length = byte < 0x80 ? 1 : byte < 0xE0 ? 2 : byte < 0xF0 ? 3 : 4;
+      char32_t code = length == 1 ? byte : byte & (0x7F >> length);
+      for (int k = 1; k < length && i + k < capture.size(); ++k)
+        code = code << 6 | (static_cast<unsigned char>(capture[i + k]) & 0x3F);
+      i += length;
+      PaneCell cell = pen;
+      cell.glyph = code;
+      pane.back().push_back(cell);
+    }
+  }
+  return pane;
+}
+
+std::string Describe(const PaneCell& cell) {
+  std::string text;
+  AppendUtf8(text, cell.glyph);
+  return text + ":" + std::to_string(cell.fore) + "/" + std::to_string(cell.back) +
+         (cell.blink ? " blink" : "");
+}
+
+// Differences between the pane and the console, at most a few, as
+// "column,line got ... want ..."; blanks are compared by background only.
+// The line end of the program's closing WriteLn goes to the terminal itself,
+// which scrolls in its bottom line in its own default colours.
+std::string PaneDifferences(const Pane& pane, const TextConsole& console) {
+  std::string differences;
+  int count = 0;
+  for (int line = 1; line <= kConsoleLines && count < 5; ++line) {
+    for (int column = 1; column <= kConsoleColumns && count < 5; ++column) {
+      const ConsoleCell& want = console.CellAt(column, line);
+      PaneCell expected{Cp437ToUnicode(want.ch), want.attribute & 15, want.attribute >> 4 & 7,
+                        (want.attribute & 128) != 0};
+      PaneCell got;
+      if (line <= static_cast<int>(pane.size()) &&
+          column <= static_cast<int>(pane[line - 1].size()))
+        got = pane[line - 1][column - 1];
+      bool terminalDefault = line == kConsoleLines && got.back == -1 && expected.back == 0;
+      bool same = expected.glyph == U' '
+                      ? got.glyph == U' ' && (got.back == expected.back || terminalDefault)
+                      : got.glyph == expected.glyph && got.fore == expected.fore &&
+                            got.back == expected.back && got.blink == expected.blink;
+      if (!same) {
+        differences += std::to_string(column) + "," + std::to_string(line) + " got " +
+                       Describe(got) + " want " + Describe(expected) + "\n";
+        ++count;
+      }
+    }
+  }
+  return differences;
+}
+
+// Thirty rows: the first seven scroll away; every colour on every background,
+// blinking and steady, and every byte value stay in view.
+ScreenBuffer PaneScreen() {
+  ScreenBuffer screen;
+  ResetScreenBuffer(screen);
+  for (int row = 1; row <= 30; ++row) {
+    for (int column = 1; column <= kScreenColumns; ++column) {
+      int i = column - 1;
+      ScreenCell cell{static_cast<uint8_t>((row * 3 + i / 10) % 16), static_cast<uint8_t>(row % 8),
+                      static_cast<uint8_t>(i % 7 == 6 ? '\'' : 'a' + (row + i) % 26)};
+      if (row >= 8 && row <= 15) {  // background row - 8, colour i % 16, blinking in 16..31, 48..63
+        cell = ScreenCell{static_cast<uint8_t>(i % 16 + (i / 16 % 2 ? kBlink : 0)),
+                          static_cast<uint8_t>(row - 8), static_cast<uint8_t>('A' + i % 26)};
+      } else if (row >= 16 && row <= 19) {  // the bytes 0 to 255, then 64 more
+        cell = ScreenCell{15, 1, static_cast<uint8_t>((row - 16) * kScreenColumns + i)};
+      }
+      SetCell(screen, column, row, cell);
+    }
+  }
+  return screen;
+}
+
+TEST(PascalProgramInTmux, RealLibraryDrawsTheScreen) {
+  if (!HaveProgram("fpc")) GTEST_SKIP() << "fpc (Free Pascal, package fp-compiler) is not installed";
+  if (!HaveProgram("tmux")) GTEST_SKIP() << "tmux is not installed";
+  ScratchDir dir;
+  std::filesystem::copy_file(kSourceDir / "pascal/vforlib.pas", dir / "vforlib.pas");
+  ScreenBuffer screen = PaneScreen();
+  WriteFileBytes(dir / "pane.pas", ProgramFor(screen));
+  ASSERT_EQ(Compile(dir, "pane"), "");
+
+  // What the PC console shows after the program: the cells written one by one
+  // (wrapping and scrolling), then CB(7,0) and the line end of WriteLn.
+  TextConsole console;
+  int lastRow = LastUsedRow(screen, kScreenRows);
+  for (int row = 1; row <= lastRow; ++row) {
+    for (int column = 1; column <= kScreenColumns; ++column) {
+      const ScreenCell& cell = CellAt(screen, column, row);
+      console.SetAttribute(AttributeOf(cell));
+      console.PutGlyph(cell.ch);
+    }
+  }
+  console.SetAttribute(7);
+  console.WriteLine();
+
+  std::string tmux = "LC_ALL=C.UTF-8 tmux -L vfor-test-" + std::to_string(getpid()) + " -f /dev/null ";
+  struct ServerGuard {
+    std::string tmux;
+    ~ServerGuard() { RunCommand(tmux + "kill-server"); }
+  } guard{tmux};
+  // `exec cat` keeps the pane open after the program ends.
+  CommandResult started = RunCommand(tmux + "new-session -d -x 80 -y 25 " +
+                                     ShellQuote(ShellQuote((dir / "pane").string()) + "; exec cat"));
+  ASSERT_EQ(started.exitCode, 0) << started.output;
+
+  std::string differences, error;
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+  do {
+    CommandResult capture = RunCommand(tmux + "capture-pane -p -e -N");
+    error.clear();
+    Pane pane = ParseCapture(capture.output, error);
+    differences = PaneDifferences(pane, console);
+    if (differences.empty() && error.empty()) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  } while (std::chrono::steady_clock::now() < deadline);
+  EXPECT_EQ(error, "");
+  EXPECT_EQ(differences, "");
+}
+
+}  // namespace
