@@ -74,11 +74,13 @@ ScreenBuffer FiftyRowScreen() {
   const uint8_t whole[] = {'\'', 13, 10, 26};
   for (int row = 1; row <= kScreenRows; ++row) {
     for (int column = 1; column <= kScreenColumns; ++column) {
-      uint8_t ch = row % 5 == 0 ? whole[(row / 5) % 4]
-                                : static_cast<uint8_t>(column % 9 == 0 ? ' ' : 'A' + (row + column) % 26);
+      uint8_t ch = row % 5 == 0
+                       ? whole[(row / 5) % 4]
+                       : static_cast<uint8_t>(column % 9 == 0 ? ' ' : 'A' + (row + column) % 26);
       if (column == 1 && row % 3 == 0) ch = 13;
       if (column == kScreenColumns && row % 4 == 0) ch = '\'';
-      SetCell(screen, column, row, static_cast<uint8_t>(row % 16), static_cast<uint8_t>(row / 7 % 8), ch);
+      SetCell(screen, column, row, static_cast<uint8_t>(row % 16),
+              static_cast<uint8_t>(row / 7 % 8), ch);
     }
   }
   return screen;
@@ -115,7 +117,9 @@ class RecordedProgram : public testing::Test {
     CommandResult run = RunCommand(ShellQuote((*dir_ / name).string()));
     ASSERT_EQ(run.exitCode, 0) << run.output;
 
-    std::istringstream lines(run.output.substr(run.output.find("VFORLIB RECORD")));
+    size_t record = run.output.find("VFORLIB RECORD");
+    ASSERT_NE(record, std::string::npos) << run.output;
+    std::istringstream lines(run.output.substr(record));
     std::string line;
     std::getline(lines, line);
     int lastRow = LastUsedRow(screen, kScreenRows);
@@ -274,7 +278,8 @@ ScreenBuffer PaneScreen() {
 }
 
 TEST(PascalProgramInTmux, RealLibraryDrawsTheScreen) {
-  if (!HaveProgram("fpc")) GTEST_SKIP() << "fpc (Free Pascal, package fp-compiler) is not installed";
+  if (!HaveProgram("fpc"))
+    GTEST_SKIP() << "fpc (Free Pascal, package fp-compiler) is not installed";
   if (!HaveProgram("tmux")) GTEST_SKIP() << "tmux is not installed";
   ScratchDir dir;
   std::filesystem::copy_file(kSourceDir / "pascal/vforlib.pas", dir / "vforlib.pas");
@@ -296,14 +301,16 @@ TEST(PascalProgramInTmux, RealLibraryDrawsTheScreen) {
   console.SetAttribute(7);
   console.WriteLine();
 
-  std::string tmux = "LC_ALL=C.UTF-8 tmux -L vfor-test-" + std::to_string(getpid()) + " -f /dev/null ";
+  std::string tmux =
+      "LC_ALL=C.UTF-8 tmux -L vfor-test-" + std::to_string(getpid()) + " -f /dev/null ";
   struct ServerGuard {
     std::string tmux;
     ~ServerGuard() { RunCommand(tmux + "kill-server"); }
   } guard{tmux};
   // `exec cat` keeps the pane open after the program ends.
-  CommandResult started = RunCommand(tmux + "new-session -d -x 80 -y 25 " +
-                                     ShellQuote(ShellQuote((dir / "pane").string()) + "; exec cat"));
+  CommandResult started =
+      RunCommand(tmux + "new-session -d -x 80 -y 25 " +
+                 ShellQuote(ShellQuote((dir / "pane").string()) + "; exec cat"));
   ASSERT_EQ(started.exitCode, 0) << started.output;
 
   std::string differences, error;

@@ -63,8 +63,8 @@ std::string Encode(const std::vector<TextRun>& runs) {
 
 TEST(EncodePascalSource, BlankScreenIsTheWholeProgram) {
   std::string program = Encode({});
-  EXPECT_EQ(program, kHeadBeforeColours + "  CB(7,0);\r\n  SWrite('" + Repeat(80, ' ') +
-                         "');\r\n" + kClosing);
+  EXPECT_EQ(program, kHeadBeforeColours + "  CB(7,0);\r\n  SWrite('" + Repeat(80, ' ') + "');\r\n" +
+                         kClosing);
   // Each comment line: "{", a space, 59 characters of text, "}".
   size_t start = 0;
   int comments = 0;
@@ -83,81 +83,73 @@ TEST(EncodePascalSource, BlankScreenIsTheWholeProgram) {
   EXPECT_EQ(comments, 11);
 }
 
+// Body lines in a short spelling: "{78* }" stands for 78 spaces.
+std::string SpellBody(const std::vector<std::string>& lines) {
+  std::string body;
+  for (const std::string& line : lines) {
+    for (size_t i = 0; i < line.size(); ++i) {
+      size_t star = line.find('*', i);
+      size_t close = line.find('}', i);
+      if (line[i] == '{' && star != std::string::npos && close == star + 2) {
+        body += Repeat(std::stoi(line.substr(i + 1, star - i - 1)), line[star + 1]);
+        i = close;
+      } else {
+        body += line[i];
+      }
+    }
+    body += "\r\n";
+  }
+  return body;
+}
+
 TEST(EncodePascalSource, BodiesOfSmallScreens) {
   struct Case {
     const char* name;
     std::vector<TextRun> runs;
-    std::string body;  // from the head's CB line to the last SWrite line
+    std::vector<std::string> body;  // from the head's CB line to the last SWrite line
   };
-  const std::string x75 = Repeat(75, 'x');
   const Case cases[] = {
       {"two letters on blue",
        {{1, 1, 14, 1, "Hi"}},
-       "  CB(14,1);\r\n"
-       "  SWrite('Hi');\r\n"
-       "  CB(7,0);  SWrite('" + Repeat(78, ' ') + "');\r\n"},
+       {"  CB(14,1);", "  SWrite('Hi');", "  CB(7,0);  SWrite('{78* }');"}},
       {"only the foreground changes",
        {{1, 1, 14, 0, "A"}, {2, 1, 12, 0, "B"}},
-       "  CB(14,0);\r\n"
-       "  SWrite('A');\r\n"
-       "  CO(12,'t');  SWrite('B');\r\n"
-       "  CO(7,'t');  SWrite('" + Repeat(78, ' ') + "');\r\n"},
+       {"  CB(14,0);", "  SWrite('A');", "  CO(12,'t');  SWrite('B');",
+        "  CO(7,'t');  SWrite('{78* }');"}},
       {"only the background changes",
        {{1, 1, 7, 1, "A"}, {2, 1, 7, 2, "B"}},
-       "  CB(7,1);\r\n"
-       "  SWrite('A');\r\n"
-       "  CO(2,'b');  SWrite('B');\r\n"
-       "  CO(0,'b');  SWrite('" + Repeat(78, ' ') + "');\r\n"},
+       {"  CB(7,1);", "  SWrite('A');", "  CO(2,'b');  SWrite('B');",
+        "  CO(0,'b');  SWrite('{78* }');"}},
       {"both change, blinking foreground written as held",
        {{1, 1, 7, 0, "A"}, {2, 1, 143, 1, "B"}},
-       "  CB(7,0);\r\n"
-       "  SWrite('A');\r\n"
-       "  CB(143,1);  SWrite('B');\r\n"
-       "  CB(7,0);  SWrite('" + Repeat(78, ' ') + "');\r\n"},
+       {"  CB(7,0);", "  SWrite('A');", "  CB(143,1);  SWrite('B');",
+        "  CB(7,0);  SWrite('{78* }');"}},
       {"blanks take the foreground of the text around them",
        {{3, 1, 14, 0, "a"}, {4, 1, 3, 0, " "}, {5, 1, 14, 0, "b"}},
-       "  CB(14,0);\r\n"
-       "  SWrite('  a b');\r\n"
-       "  CO(7,'t');  SWrite('" + Repeat(75, ' ') + "');\r\n"},
+       {"  CB(14,0);", "  SWrite('  a b');", "  CO(7,'t');  SWrite('{75* }');"}},
       {"cut every 80 characters, not at row ends",
-       {{1, 1, 4, 0, "rrrrr"}, {6, 1, 7, 0, x75}, {1, 2, 7, 0, Repeat(80, 'y')}},
-       "  CB(4,0);\r\n"
-       "  SWrite('rrrrr');\r\n"
-       "  CO(7,'t');  SWrite('" + x75 + "yyyyy');\r\n"
-       "  SWrite('" + Repeat(75, 'y') + "');\r\n"},
+       {{1, 1, 4, 0, "rrrrr"}, {6, 1, 7, 0, Repeat(75, 'x')}, {1, 2, 7, 0, Repeat(80, 'y')}},
+       {"  CB(4,0);", "  SWrite('rrrrr');", "  CO(7,'t');  SWrite('{75*x}{5*y}');",
+        "  SWrite('{75*y}');"}},
       {"doubled quotes: a text may reach 81 and the next may start with one",
        {{1, 1, 7, 0, Repeat(79, 'a') + "'"}, {1, 2, 7, 0, "'b"}},
-       "  CB(7,0);\r\n"
-       "  SWrite('" + Repeat(79, 'a') + "''');\r\n"
-       "  SWrite('''b" + Repeat(77, ' ') + "');\r\n"
-       "  SWrite(' ');\r\n"},
+       {"  CB(7,0);", "  SWrite('{79*a}''');", "  SWrite('''b{77* }');", "  SWrite(' ');"}},
       {"a carriage return is a constant of five characters",
        {{1, 1, 7, 0, "ab\rcd"}},
-       "  CB(7,0);\r\n"
-       "  SWrite('ab'#13'cd" + Repeat(71, ' ') + "');\r\n"
-       "  SWrite('    ');\r\n"},
+       {"  CB(7,0);", "  SWrite('ab'#13'cd{71* }');", "  SWrite('{4* }');"}},
       {"line feed first and end-of-file byte last in their texts",
-       {{1, 1, 7, 0, "\n" + x75 + "xxx\x1a"}},
-       "  CB(7,0);\r\n"
-       "  SWrite(''#10'" + x75 + "');\r\n"
-       "  SWrite('xxx'#26'');\r\n"},
+       {{1, 1, 7, 0, "\n" + Repeat(78, 'x') + "\x1a"}},
+       {"  CB(7,0);", "  SWrite(''#10'{75*x}');", "  SWrite('xxx'#26'');"}},
       {"a constant after 79 characters makes a text of 84",
        {{1, 1, 7, 0, Repeat(79, 'a') + "\r"}, {1, 2, 7, 0, "z"}},
-       "  CB(7,0);\r\n"
-       "  SWrite('" + Repeat(79, 'a') + "'#13'');\r\n"
-       "  SWrite('z" + Repeat(79, ' ') + "');\r\n"},
+       {"  CB(7,0);", "  SWrite('{79*a}'#13'');", "  SWrite('z{79* }');"}},
       {"other control bytes and graphics stay as they are",
        {{1, 1, 7, 0, std::string("\x00\x07\x08\x09\x1b\xb0\xff", 7)}},
-       "  CB(7,0);\r\n"
-       "  SWrite('" + std::string("\x00\x07\x08\x09\x1b\xb0\xff", 7) + Repeat(73, ' ') +
-           "');\r\n"},
+       {"  CB(7,0);", "  SWrite('" + std::string("\x00\x07\x08\x09\x1b\xb0\xff", 7) + "{73* }');"}},
       {"cells below the last used row give nothing",
        {{1, 3, 7, 1, " "}, {1, 4, 3, 0, " "}},
-       "  CB(7,0);\r\n"
-       "  SWrite('" + Repeat(80, ' ') + "');\r\n"
-       "  SWrite('" + Repeat(80, ' ') + "');\r\n"
-       "  CO(1,'b');  SWrite(' ');\r\n"
-       "  CO(0,'b');  SWrite('" + Repeat(79, ' ') + "');\r\n"},
+       {"  CB(7,0);", "  SWrite('{80* }');", "  SWrite('{80* }');", "  CO(1,'b');  SWrite(' ');",
+        "  CO(0,'b');  SWrite('{79* }');"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -165,7 +157,7 @@ TEST(EncodePascalSource, BodiesOfSmallScreens) {
     ASSERT_TRUE(program.starts_with(kHeadBeforeColours));
     ASSERT_TRUE(program.ends_with(kClosing));
     size_t bodyLength = program.size() - kHeadBeforeColours.size() - kClosing.size();
-    EXPECT_EQ(program.substr(kHeadBeforeColours.size(), bodyLength), c.body);
+    EXPECT_EQ(program.substr(kHeadBeforeColours.size(), bodyLength), SpellBody(c.body));
   }
 }
 
