@@ -17,7 +17,7 @@ constexpr size_t kCommentTextWidth = 59;
 // A pending text of this many characters or more is written before the next
 // cell. Characters count as they stand between the quotes, and the check falls
 // between cells, so a doubled quote or a constant is never split: a text ends
-// at 80 to 84 characters (the longest line stays under 110).
+// at 80 to 84 characters.
 constexpr size_t kCutLength = 80;
 
 // What made the program and on what terms it may be passed on.
