@@ -277,15 +277,57 @@ ScreenBuffer PaneScreen() {
   return screen;
 }
 
-TEST(PascalProgramInTmux, RealLibraryDrawsTheScreen) {
-  if (!HaveProgram("fpc"))
-    GTEST_SKIP() << "fpc (Free Pascal, package fp-compiler) is not installed";
-  if (!HaveProgram("tmux")) GTEST_SKIP() << "tmux is not installed";
-  ScratchDir dir;
-  std::filesystem::copy_file(kSourceDir / "pascal/vforlib.pas", dir / "vforlib.pas");
+// Programs compiled against pascal/vforlib.pas and run in an 80x25 tmux pane.
+class RealLibraryInTmux : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (!HaveProgram("fpc"))
+      GTEST_SKIP() << "fpc (Free Pascal, package fp-compiler) is not installed";
+    if (!HaveProgram("tmux")) GTEST_SKIP() << "tmux is not installed";
+    std::filesystem::copy_file(kSourceDir / "pascal/vforlib.pas", dir_ / "vforlib.pas");
+  }
+
+  // Compiles and runs dir/name.pas in a fresh pane; waits until the pane
+  // shows what `console` holds, cursor included, or a deadline passes.
+  void ExpectPaneShows(const std::string& name, const std::string& program,
+                       const TextConsole& console) {
+    WriteFileBytes(dir_ / (name + ".pas"), program);
+    ASSERT_EQ(Compile(dir_, name), "");
+    std::string tmux = "LC_ALL=C.UTF-8 tmux -L vfor-test-" + std::to_string(getpid()) + "-" + name +
+                       " -f /dev/null ";
+    struct ServerGuard {
+      std::string tmux;
+      ~ServerGuard() { RunCommand(tmux + "kill-server"); }
+    } guard{tmux};
+    // `exec cat` keeps the pane open after the program ends.
+    CommandResult started =
+        RunCommand(tmux + "new-session -d -s pane -x 80 -y 25 " +
+                   ShellQuote(ShellQuote((dir_ / name).string()) + "; exec cat"));
+    ASSERT_EQ(started.exitCode, 0) << started.output;
+
+    std::string wantCursor = std::to_string(console.CursorColumn() - 1) + " " +
+                             std::to_string(console.CursorLine() - 1) + "\n";
+    std::string differences, error, cursor;
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+    do {
+      CommandResult capture = RunCommand(tmux + "capture-pane -p -e -N -t pane");
+      cursor = RunCommand(tmux + "display-message -p -t pane '#{cursor_x} #{cursor_y}'").output;
+      error.clear();
+      differences = PaneDifferences(ParseCapture(capture.output, error), console);
+      if (differences.empty() && error.empty() && cursor == wantCursor) break;
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    } while (std::chrono::steady_clock::now() < deadline);
+    EXPECT_EQ(error, "");
+    EXPECT_EQ(differences, "");
+    EXPECT_EQ(cursor, wantCursor) << "cursor as tmux counts it, from 0";
+  }
+
+  ScratchDir dir_;
+};
+
+TEST_F(RealLibraryInTmux, GeneratedProgramDrawsTheScreen) {
   ScreenBuffer screen = PaneScreen();
-  WriteFileBytes(dir / "pane.pas", ProgramFor(screen));
-  ASSERT_EQ(Compile(dir, "pane"), "");
+  std::string program = ProgramFor(screen);
 
   // What the PC console shows after the program: the cells written one by one
   // (wrapping and scrolling), then CB(7,0) and the line end of WriteLn.
@@ -300,31 +342,55 @@ TEST(PascalProgramInTmux, RealLibraryDrawsTheScreen) {
   }
   console.SetAttribute(7);
   console.WriteLine();
+  ExpectPaneShows("screen", program, console);
+}
 
-  std::string tmux =
-      "LC_ALL=C.UTF-8 tmux -L vfor-test-" + std::to_string(getpid()) + " -f /dev/null ";
-  struct ServerGuard {
-    std::string tmux;
-    ~ServerGuard() { RunCommand(tmux + "kill-server"); }
-  } guard{tmux};
-  // `exec cat` keeps the pane open after the program ends.
-  CommandResult started =
-      RunCommand(tmux + "new-session -d -x 80 -y 25 " +
-                 ShellQuote(ShellQuote((dir / "pane").string()) + "; exec cat"));
-  ASSERT_EQ(started.exitCode, 0) << started.output;
-
-  std::string differences, error;
-  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
-  do {
-    CommandResult capture = RunCommand(tmux + "capture-pane -p -e -N");
-    error.clear();
-    Pane pane = ParseCapture(capture.output, error);
-    differences = PaneDifferences(pane, console);
-    if (differences.empty() && error.empty()) break;
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  } while (std::chrono::steady_clock::now() < deadline);
-  EXPECT_EQ(error, "");
-  EXPECT_EQ(differences, "");
+// The five routines with the values that generated programs never pass.
+TEST_F(RealLibraryInTmux, RoutinesKeepTheConsoleRules) {
+  const std::string program =
+      "program Edges;\n"
+      "uses VFORLIB;\n"
+      "begin\n"
+      "  SClear(15,1);\n"
+      "  SGotoXY(78,25); SWrite('ijklm');\n"
+      "  SGotoXY(1,1); CO(4,'x'); SWrite('a');\n"
+      "  CO(12,'T'); SWrite('b');\n"
+      "  CO(2,'B'); SWrite('c');\n"
+      "  CB(143,1); SWrite('d');\n"
+      "  CB(7,12); SWrite('e');\n"
+      "  CO(18,'t'); CO(9,'b'); SWrite('f');\n"
+      "  SGotoXY(81,1); SGotoXY(0,3); SGotoXY(5,26); SWrite('g');\n"
+      "  SGotoXY(1,3); SWrite(#7#8#10#13'h');\n"
+      "  SGotoXY(10,10);\n"
+      "end.\n";
+  TextConsole console;
+  console.SetTextColour(15);
+  console.SetBackground(1);
+  console.ClearWindow();
+  auto put = [&console](std::string_view text) {
+    for (char c : text) console.PutGlyph(static_cast<uint8_t>(c));
+  };
+  console.GotoXY(78, 25);
+  put("ijklm");
+  console.GotoXY(1, 1);
+  put("a");
+  console.SetTextColour(12);
+  put("b");
+  console.SetBackground(2);
+  put("c");
+  console.SetTextColour(143);
+  console.SetBackground(1);
+  put("d");
+  console.SetTextColour(7);
+  console.SetBackground(12);
+  put("e");
+  console.SetTextColour(18);
+  console.SetBackground(9);
+  put("fg");
+  console.GotoXY(1, 3);
+  put("\x07\x08\x0a\x0dh");
+  console.GotoXY(10, 10);
+  ExpectPaneShows("edges", program, console);
 }
 
 }  // namespace
