@@ -177,6 +177,10 @@ Pane ParseCapture(const std::string& capture, std::string& error) {
       ++i;
     } else if (byte == 0x1b && i + 1 < capture.size() && capture[i + 1] == '[') {
       size_t end = capture.find('m', i);
+      if (end == std::string::npos) {
+        error += "unterminated escape sequence; ";
+        break;
+      }
       std::string params = capture.substr(i + 2, end - i - 2);
       i = end + 1;
       std::istringstream fields(params);
