@@ -86,11 +86,10 @@ ScreenBuffer FiftyRowScreen() {
   return screen;
 }
 
-ScreenBuffer CorpusTextScreen() {
+ScreenBuffer CorpusScreen(char letter, const std::string& file) {
   ScreenBuffer screen;
   ResetScreenBuffer(screen);
-  FindScreenFormat('T')->readFile(std::string(VFOR_CORPUS_DIR) + "/txt/retrotxtgo__cp437-crlf.txt",
-                                  screen);
+  FindScreenFormat(letter)->readFile(std::string(VFOR_CORPUS_DIR) + "/" + file, screen);
   EXPECT_EQ(TakeIoStatus(), 0);
   return screen;
 }
@@ -154,7 +153,15 @@ TEST_F(RecordedProgram, FiftyRowsWithQuotesAndConstants) {
   ExpectRedrawn(FiftyRowScreen(), "fifty");
 }
 
-TEST_F(RecordedProgram, RealTextScreen) { ExpectRedrawn(CorpusTextScreen(), "corpus"); }
+// Real screens: one with many colour changes, one with blinking text.
+TEST_F(RecordedProgram, RealAnsiScreens) {
+  const char* files[] = {"ans/x84__rad2m-maxtronics.ans", "ans/retrotxtgo__BLINK.ANS"};
+  int count = 0;
+  for (const char* file : files) {
+    SCOPED_TRACE(file);
+    ExpectRedrawn(CorpusScreen('A', file), "corpus" + std::to_string(++count));
+  }
+}
 
 // One cell of a captured tmux pane.
 struct PaneCell {
