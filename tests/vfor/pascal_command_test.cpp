@@ -1,28 +1,36 @@
 // The -p command from the outside: vfor run as a program on a plain text
 // screen, and on an existing read-only output file, which it must not replace.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <string>
+#include <vector>
 
-#include "tests/support/program_runs.h"
+#include "tests/support/run_program.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
 const std::string kClosing = "  CB(7,0); WriteLn('');\r\nEND.   {End Program}\r\n";
 
-std::string SaveCommand(const ScratchDir& dir) {
-  return "cd " + ShellQuote(dir.Path().string()) + " && " + ShellQuote(VFOR_BINARY) +
-         " -p in.txt T out.pas";
+RunOptions In(const TempDir& dir) {
+  RunOptions options;
+  options.cwd = dir.Path();
+  options.unprivileged = true;
+  return options;
+}
+
+std::string StatusLine(const RunResult& run) {
+  std::vector<std::string> lines = Lines(run.out);
+  return lines.empty() ? "" : lines.back();
 }
 
 TEST(PascalSourceCommand, WritesTheProgramOfTheScreen) {
-  ScratchDir dir;
-  WriteFileBytes(dir / "in.txt", "Hi 'x'\r\n");
-  CommandResult run = RunCommand(SaveCommand(dir));
-  EXPECT_EQ(run.exitCode, 0) << run.output;
-  std::string program = ReadFileBytes(dir / "out.pas");
+  TempDir dir;
+  dir.WriteFile("in.txt", "Hi 'x'\r\n");
+  RunResult run = RunVfor({"-p", "in.txt", "T", "out.pas"}, In(dir));
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(StatusLine(run), "STATUS: in.txt Converted To out.pas");
+  std::string program = ReadWholeFile(dir / "out.pas");
   EXPECT_TRUE(program.starts_with("Program MyScreen;\r\nuses VFORLIB;\r\n")) << program;
   // Six cells, eight characters between the quotes: the cut falls two cells
   // before the end of the row.
@@ -32,29 +40,17 @@ TEST(PascalSourceCommand, WritesTheProgramOfTheScreen) {
 }
 
 TEST(PascalSourceCommand, ReadOnlyOutputFileIsNotReplaced) {
-  ScratchDir dir;
-  WriteFileBytes(dir / "in.txt", "Hi\r\n");
-  WriteFileBytes(dir / "out.pas", "old program");
-  chmod((dir / "out.pas").c_str(), 0444);
-  std::string command = SaveCommand(dir);
-  if (geteuid() == 0) {
-    // Root writes read-only files anyway: run as the unprivileged user, who
-    // owns the file and so could make it writable if vfor tried to.
-    chmod(dir.Path().c_str(), 0777);
-    chmod((dir / "in.txt").c_str(), 0644);
-    ASSERT_EQ(chown((dir / "out.pas").c_str(), 65534, 65534), 0);
-    const std::string asNobody = "setpriv --reuid=65534 --regid=65534 --clear-groups ";
-    if (RunCommand(asNobody + "test -x " + ShellQuote(VFOR_BINARY)).exitCode != 0)
-      GTEST_SKIP() << "the unprivileged user (65534) cannot run " << VFOR_BINARY
-                   << " (setpriv missing or the build folder is closed to it)";
-    command = asNobody + "sh -c " + ShellQuote(command);
-  }
-  CommandResult run = RunCommand(command);
-  EXPECT_EQ(run.exitCode, 0) << run.output;
-  EXPECT_EQ(ReadFileBytes(dir / "out.pas"), "old program");
-  struct stat info {};
-  ASSERT_EQ(stat((dir / "out.pas").c_str(), &info), 0);
-  EXPECT_EQ(info.st_mode & 0777, 0444u);
+  if (!CanRunUnprivileged()) GTEST_SKIP() << "no unprivileged user to run vfor as";
+  TempDir dir;
+  dir.WriteFile("in.txt", "Hi\r\n");
+  // The file belongs to the user vfor runs as, who could make it writable
+  // again if vfor tried to.
+  dir.WriteFile("out.pas", "old program", 0444);
+  RunResult run = RunVfor({"-p", "in.txt", "T", "out.pas"}, In(dir));
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(StatusLine(run), "STATUS: Error Encountered While Trying To Save!");
+  EXPECT_EQ(ReadWholeFile(dir / "out.pas"), "old program");
+  EXPECT_EQ(FileMode(dir / "out.pas"), 0444);
 }
 
 }  // namespace

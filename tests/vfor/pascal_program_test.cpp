@@ -4,6 +4,7 @@
 // once, against pascal/vforlib.pas in an 80x25 tmux pane, the captured cells
 // are compared with what the PC console would show.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -17,12 +18,14 @@
 #include "platform/cp437.h"
 #include "platform/io_status.h"
 #include "platform/text_console.h"
-#include "tests/support/program_runs.h"
+#include "tests/support/run_program.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/tmux_pane.h"
 #include "vfor/pascal_source.h"
 
 namespace {
 
-const std::filesystem::path kSourceDir = VFOR_SOURCE_DIR;
+const std::string kSourceDir = VFOR_SOURCE_DIR;
 
 // The console attribute that CB(fore, back) gives.
 uint8_t AttributeOf(const ScreenCell& cell) {
@@ -44,11 +47,19 @@ std::string ProgramFor(ScreenBuffer& screen) {
   return program;
 }
 
+bool HaveFreePascal() { return RunProgram({"fpc", "-iV"}).exitCode == 0; }
+
 // Compiles dir/name.pas into dir/name; a failure message, or "" on success.
-std::string Compile(const ScratchDir& dir, const std::string& name) {
-  CommandResult result = RunCommand("cd " + ShellQuote(dir.Path().string()) + " && fpc -Mtp " +
-                                    ShellQuote(name + ".pas"));
-  return result.exitCode == 0 ? "" : result.output;
+std::string Compile(const TempDir& dir, const std::string& name) {
+  RunOptions options;
+  options.cwd = dir.Path();
+  RunResult result = RunProgram({"fpc", "-Mtp", name + ".pas"}, options);
+  return result.exitCode == 0 ? "" : result.out + result.err;
+}
+
+// Copies a Pascal unit into `dir` as vforlib.pas, the name the programs use.
+void CopyUnit(const TempDir& dir, const std::string& unit) {
+  dir.WriteFile("vforlib.pas", ReadWholeFile(kSourceDir + "/" + unit));
 }
 
 // Screens made from small formulas, so that many colours and bytes meet the
@@ -97,10 +108,9 @@ ScreenBuffer CorpusScreen(char letter, const std::string& file) {
 class RecordedProgram : public testing::Test {
  protected:
   static void SetUpTestSuite() {
-    if (!HaveProgram("fpc")) return;
-    dir_ = std::make_unique<ScratchDir>();
-    std::filesystem::copy_file(kSourceDir / "tests/vfor/pascal/vforlib_record.pas",
-                               *dir_ / "vforlib.pas");
+    if (!HaveFreePascal()) return;
+    dir_ = std::make_unique<TempDir>();
+    CopyUnit(*dir_, "tests/vfor/pascal/vforlib_record.pas");
   }
   static void TearDownTestSuite() { dir_.reset(); }
   void SetUp() override {
@@ -110,15 +120,14 @@ class RecordedProgram : public testing::Test {
   // Generates, compiles and runs the program of `screen`; checks the grid it
   // drew against the screen as the generator saw it.
   static void ExpectRedrawn(ScreenBuffer screen, const std::string& name) {
-    WriteFileBytes(*dir_ / (name + ".pas"), ProgramFor(screen));
-    std::string failure = Compile(*dir_, name);
-    ASSERT_EQ(failure, "");
-    CommandResult run = RunCommand(ShellQuote((*dir_ / name).string()));
-    ASSERT_EQ(run.exitCode, 0) << run.output;
+    dir_->WriteFile(name + ".pas", ProgramFor(screen));
+    ASSERT_EQ(Compile(*dir_, name), "");
+    RunResult run = RunProgram({*dir_ / name});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
 
-    size_t record = run.output.find("VFORLIB RECORD");
-    ASSERT_NE(record, std::string::npos) << run.output;
-    std::istringstream lines(run.output.substr(record));
+    size_t record = run.out.find("VFORLIB RECORD");
+    ASSERT_NE(record, std::string::npos) << run.out;
+    std::istringstream lines(run.out.substr(record));
     std::string line;
     std::getline(lines, line);
     int lastRow = LastUsedRow(screen, kScreenRows);
@@ -143,9 +152,9 @@ class RecordedProgram : public testing::Test {
     }
   }
 
-  static std::unique_ptr<ScratchDir> dir_;
+  static std::unique_ptr<TempDir> dir_;
 };
-std::unique_ptr<ScratchDir> RecordedProgram::dir_;
+std::unique_ptr<TempDir> RecordedProgram::dir_;
 
 TEST_F(RecordedProgram, AllByteValuesInManyColours) { ExpectRedrawn(AllBytesScreen(), "allbytes"); }
 
@@ -292,39 +301,49 @@ ScreenBuffer PaneScreen() {
 class RealLibraryInTmux : public testing::Test {
  protected:
   void SetUp() override {
-    if (!HaveProgram("fpc"))
+    if (!HaveFreePascal())
       GTEST_SKIP() << "fpc (Free Pascal, package fp-compiler) is not installed";
-    if (!HaveProgram("tmux")) GTEST_SKIP() << "tmux is not installed";
-    std::filesystem::copy_file(kSourceDir / "pascal/vforlib.pas", dir_ / "vforlib.pas");
+    if (!TmuxPane::Available()) GTEST_SKIP() << "tmux is not installed";
+    CopyUnit(dir_, "pascal/vforlib.pas");
   }
 
   // Compiles and runs dir/name.pas in a fresh pane; waits until the pane
   // shows what `console` holds, cursor included, or a deadline passes.
   void ExpectPaneShows(const std::string& name, const std::string& program,
                        const TextConsole& console) {
-    WriteFileBytes(dir_ / (name + ".pas"), program);
+    dir_.WriteFile(name + ".pas", program);
     ASSERT_EQ(Compile(dir_, name), "");
-    std::string tmux = "LC_ALL=C.UTF-8 tmux -L vfor-test-" + std::to_string(getpid()) + "-" + name +
-                       " -f /dev/null ";
-    struct ServerGuard {
-      std::string tmux;
-      ~ServerGuard() { RunCommand(tmux + "kill-server"); }
-    } guard{tmux};
+    // A server of its own, on a socket of its own name.
+    struct Server {
+      std::string socket;
+      std::string socketPath;
+      RunResult Run(std::vector<std::string> arguments) const {
+        arguments.insert(arguments.begin(), {"tmux", "-u", "-L", socket, "-f", "/dev/null"});
+        RunOptions options;
+        options.env = {"LC_ALL=C.UTF-8"};
+        return RunProgram(arguments, options);
+      }
+      ~Server() {
+        Run({"kill-server"});
+        if (!socketPath.empty()) unlink(socketPath.c_str());
+      }
+    } server{"vfor-pascal-" + std::to_string(getpid()) + "-" + name, ""};
     // `exec cat` keeps the pane open after the program ends.
-    CommandResult started =
-        RunCommand(tmux + "new-session -d -s pane -x 80 -y 25 " +
-                   ShellQuote(ShellQuote((dir_ / name).string()) + "; exec cat"));
-    ASSERT_EQ(started.exitCode, 0) << started.output;
+    RunResult started = server.Run({"new-session", "-d", "-s", "pane", "-x", "80", "-y", "25",
+                                    ShellQuote(dir_ / name) + "; exec cat"});
+    ASSERT_EQ(started.exitCode, 0) << started.err;
+    server.socketPath = server.Run({"display-message", "-p", "#{socket_path}"}).out;
+    if (!server.socketPath.empty()) server.socketPath.pop_back();
 
     std::string wantCursor = std::to_string(console.CursorColumn() - 1) + " " +
                              std::to_string(console.CursorLine() - 1) + "\n";
     std::string differences, error, cursor;
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
     do {
-      CommandResult capture = RunCommand(tmux + "capture-pane -p -e -N -t pane");
-      cursor = RunCommand(tmux + "display-message -p -t pane '#{cursor_x} #{cursor_y}'").output;
+      std::string capture = server.Run({"capture-pane", "-p", "-e", "-N", "-t", "pane"}).out;
+      cursor = server.Run({"display-message", "-p", "-t", "pane", "#{cursor_x} #{cursor_y}"}).out;
       error.clear();
-      differences = PaneDifferences(ParseCapture(capture.output, error), console);
+      differences = PaneDifferences(ParseCapture(capture, error), console);
       if (differences.empty() && error.empty() && cursor == wantCursor) break;
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
     } while (std::chrono::steady_clock::now() < deadline);
@@ -333,7 +352,7 @@ class RealLibraryInTmux : public testing::Test {
     EXPECT_EQ(cursor, wantCursor) << "cursor as tmux counts it, from 0";
   }
 
-  ScratchDir dir_;
+  TempDir dir_;
 };
 
 TEST_F(RealLibraryInTmux, GeneratedProgramDrawsTheScreen) {

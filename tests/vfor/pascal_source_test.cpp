@@ -3,14 +3,12 @@
 #include "vfor/pascal_source.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <string>
 #include <vector>
 
 #include "platform/io_status.h"
-#include "tests/support/program_runs.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -162,7 +160,7 @@ TEST(EncodePascalSource, BodiesOfSmallScreens) {
 }
 
 TEST(GeneratePascalSource, WritesTheProgramIntoANewFile) {
-  ScratchDir dir;
+  TempDir dir;
   ScreenBuffer screen;
   ResetScreenBuffer(screen);
   SetCell(screen, 1, 1, 14, 1, 'H');
@@ -172,33 +170,20 @@ TEST(GeneratePascalSource, WritesTheProgramIntoANewFile) {
   EncodePascalSource(copy, memory);
 
   TakeIoStatus();
-  GeneratePascalSource((dir / "SCREEN.PAS").string(), screen);
+  GeneratePascalSource(dir / "SCREEN.PAS", screen);
   EXPECT_EQ(TakeIoStatus(), 0);
-  EXPECT_EQ(ReadFileBytes(dir / "SCREEN.PAS"), expected);
+  EXPECT_EQ(ReadWholeFile(dir / "SCREEN.PAS"), expected);
 }
 
 TEST(GeneratePascalSource, FileThatCannotBeCreatedGetsNothing) {
-  ScratchDir dir;
+  TempDir dir;
   ScreenBuffer screen;
   ResetScreenBuffer(screen);
   TakeIoStatus();
-  GeneratePascalSource((dir / "missing" / "SCREEN.PAS").string(), screen);
+  GeneratePascalSource(dir / "missing/SCREEN.PAS", screen);
   // The create failure stays the recorded code; no close replaces it.
   EXPECT_EQ(TakeIoStatus(), kPathNotFound);
-  EXPECT_FALSE(std::filesystem::exists(dir / "missing"));
-}
-
-TEST(GeneratePascalSource, ReadOnlyFileIsNotReplaced) {
-  if (geteuid() == 0) GTEST_SKIP() << "root writes read-only files; the -p command test covers it";
-  ScratchDir dir;
-  WriteFileBytes(dir / "OLD.PAS", "old");
-  chmod((dir / "OLD.PAS").c_str(), 0444);
-  ScreenBuffer screen;
-  ResetScreenBuffer(screen);
-  TakeIoStatus();
-  GeneratePascalSource((dir / "OLD.PAS").string(), screen);
-  EXPECT_EQ(TakeIoStatus(), kAccessDenied);
-  EXPECT_EQ(ReadFileBytes(dir / "OLD.PAS"), "old");
+  EXPECT_FALSE(FileExists(dir / "missing"));
 }
 
 }  // namespace
