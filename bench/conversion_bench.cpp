@@ -1,5 +1,5 @@
 // The whole shared corpus converted in every direction in one process: each
-// screen is first written in every built format, then every (reader, writer)
+// screen is first written in every format, then every (reader, writer)
 // pair converts it: reset, decode, encode. One item is one screen converted.
 #include <benchmark/benchmark.h>
 
@@ -29,10 +29,10 @@ const ScreenFormat* FormatOfFolder(const std::string& folder) {
   return nullptr;
 }
 
-std::vector<const ScreenFormat*> BuiltFormats() {
+std::vector<const ScreenFormat*> AllFormats() {
   std::vector<const ScreenFormat*> formats;
   for (char letter : std::string("MAWRPT"))
-    if (IsFormatBuilt(*FindScreenFormat(letter))) formats.push_back(FindScreenFormat(letter));
+    formats.push_back(FindScreenFormat(letter));
   return formats;
 }
 
@@ -43,17 +43,17 @@ void Decode(const ScreenFormat& format, const std::string& bytes, ScreenBuffer& 
   format.decode(input, screen);
 }
 
-// Every corpus screen written in every built format.
+// Every corpus screen written in every format.
 std::vector<Input> PrepareInputs() {
   std::vector<Input> inputs;
   ScreenBuffer screen;
   for (const fs::directory_entry& folder : fs::directory_iterator(VFOR_CORPUS_DIR)) {
     const ScreenFormat* format = FormatOfFolder(folder.path().filename().string());
-    if (!folder.is_directory() || !format || !IsFormatBuilt(*format)) continue;
+    if (!folder.is_directory() || !format) continue;
     for (const fs::directory_entry& file : fs::directory_iterator(folder.path())) {
       std::ifstream stream(file.path(), std::ios::binary);
       std::string original{std::istreambuf_iterator<char>(stream), {}};
-      for (const ScreenFormat* writer : BuiltFormats()) {
+      for (const ScreenFormat* writer : AllFormats()) {
         Decode(*format, original, screen);
         std::string bytes;
         ByteOutput output(bytes);
@@ -67,7 +67,7 @@ std::vector<Input> PrepareInputs() {
 
 void BM_ConvertCorpusEveryDirection(benchmark::State& state) {
   std::vector<Input> inputs = PrepareInputs();
-  std::vector<const ScreenFormat*> writers = BuiltFormats();
+  std::vector<const ScreenFormat*> writers = AllFormats();
   if (inputs.empty()) {
     state.SkipWithError("no corpus screens");
     return;

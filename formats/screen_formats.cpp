@@ -29,7 +29,3 @@ const ScreenFormat* FindScreenFormat(char letter) {
     if (format.letter == upper) return &format;
   return nullptr;
 }
-
-bool IsFormatBuilt(const ScreenFormat& format) {
-  return format.readFile && format.writeFile && format.decode && format.encode;
-}

@@ -25,5 +25,3 @@ struct ScreenFormat {
 
 // The format of a letter in either case, or nullptr for a letter that names none.
 const ScreenFormat* FindScreenFormat(char letter);
-// True when the format's reader and writer exist in this build.
-bool IsFormatBuilt(const ScreenFormat& format);

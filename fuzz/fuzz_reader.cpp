@@ -1,5 +1,5 @@
 // Feeds arbitrary bytes to one reader's byte walk, then writes the result in
-// every built format: no input may crash, hang or read outside the grid.
+// every format: no input may crash, hang or read outside the grid.
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -10,13 +10,11 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static ScreenBuffer screen;
   const ScreenFormat* reader = FindScreenFormat(FUZZ_FORMAT_LETTER);
-  if (!reader || !IsFormatBuilt(*reader)) return 0;
   ResetScreenBuffer(screen);
   ByteInput input(std::span<const uint8_t>(data, size));
   reader->decode(input, screen);
   for (char letter : std::string("MAWRPT")) {
     const ScreenFormat* writer = FindScreenFormat(letter);
-    if (!writer || !IsFormatBuilt(*writer)) continue;
     ScreenBuffer copy = screen;
     std::string bytes;
     ByteOutput output(bytes);

@@ -33,12 +33,6 @@ void TestFreeSpace() {
     ReportStatus("Not Enough DiskSpace To Save File.");
 }
 
-const ScreenFormat& BuiltFormat(const ScreenFormat* format) {
-  if (!IsFormatBuilt(*format))
-    ReportStatus(std::string("The ") + format->name + " format is not built yet.");
-  return *format;
-}
-
 void ReadScreenFile(const std::string& foundFile, const ScreenFormat& format,
                     ScreenBuffer& screen) {
   format.readFile(foundFile, screen);
@@ -55,7 +49,7 @@ void RunView(ScreenBuffer& screen, const std::string& inputFile, const std::stri
   const ScreenFormat* format = FindScreenFormat(inputFormat.empty() ? '\0' : inputFormat[0]);
   if (!format) ReportStatus("File Format Type Incorrectly Specified!");
   std::string found = FindInputFile(inputFile);
-  ReadScreenFile(found, BuiltFormat(format), screen);
+  ReadScreenFile(found, *format, screen);
   ViewScreen(inputFile, screen);
   EndProgram(0);
 }
@@ -66,7 +60,7 @@ void RunPascalSource(ScreenBuffer& screen, const std::string& inputFile,
   const ScreenFormat* format = FindScreenFormat(inputFormat.empty() ? '\0' : inputFormat[0]);
   if (!format) ReportStatus("File Format Type Incorrectly Specified!");
   std::string found = FindInputFile(inputFile);
-  ReadScreenFile(found, BuiltFormat(format), screen);
+  ReadScreenFile(found, *format, screen);
   EndOnReadFailure();
   TestFreeSpace();
   GeneratePascalSource(outputFile, screen);
@@ -84,9 +78,9 @@ void RunConvert(ScreenBuffer& screen, const std::string& inputFile, char inputLe
   std::string found = FindInputFile(inputFile);
   Console().WriteLine("loading " + inputFile + "...");
   TestFreeSpace();
-  ReadScreenFile(found, BuiltFormat(input), screen);
+  ReadScreenFile(found, *input, screen);
   EndOnReadFailure();
-  BuiltFormat(output).writeFile(outputFile, screen);
+  output->writeFile(outputFile, screen);
   int code = TakeIoStatus();
   if (code == 0) ReportStatus(inputFile + " converted to " + outputFile);
   ReportStatus(MessageForIoCode(code));

@@ -116,7 +116,7 @@ TEST_F(AnsiFiles, CorpusScreensReadAndConvertToEveryBuiltFormat) {
 
     for (char letter : std::string("MAWRPT")) {
       const ScreenFormat* format = FindScreenFormat(letter);
-      if (!format || !IsFormatBuilt(*format)) continue;
+      ASSERT_NE(format, nullptr);
       SCOPED_TRACE(std::string("to ") + format->name);
       ScreenBuffer copy = screen;
       std::string output = PathOf(std::string("out.") + letter);

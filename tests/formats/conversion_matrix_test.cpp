@@ -97,7 +97,6 @@ TEST_P(ConversionMatrix, KeepsWhatBothFormatsKeep) {
   auto [inputLetter, outputLetter] = GetParam();
   const ScreenFormat& input = *FindScreenFormat(inputLetter);
   const ScreenFormat& output = *FindScreenFormat(outputLetter);
-  if (!IsFormatBuilt(input) || !IsFormatBuilt(output)) GTEST_SKIP() << "format not built";
   std::string letters{inputLetter, outputLetter};
   for (const TestScreen& testScreen : kScreens) {
     SCOPED_TRACE(testScreen.name);

@@ -49,11 +49,9 @@ TEST(CorpusConversion, EveryFileToEveryFormatReadsBack) {
   ASSERT_FALSE(files.empty()) << "no corpus at " VFOR_CORPUS_DIR;
   for (const CorpusFile& file : files) {
     const ScreenFormat& input = *FindScreenFormat(file.letter);
-    if (!IsFormatBuilt(input)) continue;
     ScreenBuffer screen = cell_dump::DecodeBytes(input.decode, cell_dump::FileBytes(file.path));
     for (char outputLetter : std::string("MAWRPT")) {
       const ScreenFormat& output = *FindScreenFormat(outputLetter);
-      if (!IsFormatBuilt(output)) continue;
       SCOPED_TRACE(file.path + " to " + outputLetter);
       std::string bytes = cell_dump::EncodeScreen(output.encode, screen);
       EXPECT_FALSE(bytes.empty());
@@ -86,7 +84,6 @@ TEST(CorpusConversion, RealProgramConverts) {
     SCOPED_TRACE(c.input);
     const ScreenFormat& input = *FindScreenFormat(c.inputLetter);
     const ScreenFormat& output = *FindScreenFormat(c.outputLetter);
-    if (!IsFormatBuilt(input) || !IsFormatBuilt(output)) continue;
     std::string inputPath = std::string(VFOR_CORPUS_DIR) + "/" + c.input;
     std::string outputPath = directory.Path(std::string("OUT.") + c.outputLetter);
     std::string stdoutPath = directory.Path("stdout");

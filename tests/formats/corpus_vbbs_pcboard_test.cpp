@@ -19,7 +19,6 @@ namespace fs = std::filesystem;
 
 void ExpectFileLayerMatchesByteLayer(char inputLetter, const char* folder) {
   const ScreenFormat& input = *FindScreenFormat(inputLetter);
-  ASSERT_TRUE(IsFormatBuilt(input));
   std::vector<fs::path> files;
   for (const fs::directory_entry& entry :
        fs::directory_iterator(fs::path(VFOR_CORPUS_DIR) / folder))
@@ -38,7 +37,6 @@ void ExpectFileLayerMatchesByteLayer(char inputLetter, const char* folder) {
                         cell_dump::DecodeBytes(input.decode, cell_dump::FileBytes(file.string()))));
     for (char letter : std::string("MAWRPT")) {
       const ScreenFormat& output = *FindScreenFormat(letter);
-      if (!IsFormatBuilt(output)) continue;
       SCOPED_TRACE(std::string("to ") + output.name);
       std::string outFile = directory.Path(std::string("OUT.") + letter);
       ScreenBuffer written = screen;
