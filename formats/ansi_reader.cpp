@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cassert>
+#include <span>
 #include <string_view>
 
 #include "formats/ansi.h"
@@ -84,6 +85,44 @@ void StoreCharacter(AnsiReader& reader, ScreenBuffer& screen, uint8_t ch) {
   SetCell(screen, reader.column, reader.row, reader.fore, reader.back, ch);
 }
 
+// Everything but ESC, CR and LF is stored as a character; the input's byte 26
+// never reaches here.
+bool IsPlain(uint8_t byte) {
+  return byte != kEscape && byte != kCarriageReturn && byte != kLineFeed;
+}
+
+// Up to column 80 no store can wrap, so the leading plain bytes go straight
+// into the rest of the row. Returns how many it stored.
+size_t StoreRestOfRow(AnsiReader& reader, ScreenBuffer& screen, std::span<const uint8_t> bytes) {
+  assert(reader.column <= kScreenColumns);
+  const size_t room = std::min<size_t>(bytes.size(), kScreenColumns - reader.column);
+  const size_t firstColumn = reader.column + 1u;
+  const size_t row = reader.row;
+  const ScreenCell pen{reader.fore, reader.back, ' '};  // a copy: cell stores may alias reader
+  size_t count = 0;
+  for (; count < room && IsPlain(bytes[count]); ++count) {
+    ScreenCell& cell = screen.cells[firstColumn + count][row];
+    cell = pen;
+    cell.ch = bytes[count];
+  }
+  reader.column = static_cast<uint8_t>(reader.column + count);
+  return count;
+}
+
+// Plain bytes come in runs (art is mostly blocks between colour changes):
+// store them a row at a time, stopping once the row passes 50.
+void StorePlainRun(AnsiReader& reader, ScreenBuffer& screen, ByteInput& input) {
+  std::span<const uint8_t> bytes = input.Available();
+  size_t count = 0;
+  while (count < bytes.size() && IsPlain(bytes[count]) && reader.row <= kScreenRows) {
+    if (reader.column < kScreenColumns)
+      count += StoreRestOfRow(reader, screen, bytes.subspan(count));
+    else
+      StoreCharacter(reader, screen, bytes[count++]);  // wraps to the next row
+  }
+  input.Skip(count);
+}
+
 void AdvanceColumn(AnsiReader& reader, uint8_t count) {
   int column = reader.column + count;
   if (column > kScreenColumns) {
@@ -116,31 +155,46 @@ void ApplyGraphicRendition(AnsiReader& reader, int code) {
   }
 }
 
-// ESC and every byte after it up to the first final character or the end of
-// the input. The parameters are taken as the bytes arrive: runs of up to three
-// digits (a fourth starts the next number), at most ten numbers, and only from
-// the first 255 bytes, where a digit at byte 255 may end a number but not
-// start one. Everything else separates numbers, so ESC[;5H has one.
-void CollectSequence(ByteInput& input, AnsiSequence& sequence) {
-  sequence.last = kEscape;
-  sequence.count = 0;
+// The bytes after ESC, taken one at a time. The parameters are taken as the
+// bytes arrive: runs of up to three digits (a fourth starts the next number),
+// at most ten numbers, and only from the first 255 bytes, where a digit at
+// byte 255 may end a number but not start one. Everything else separates
+// numbers, so ESC[;5H has one.
+struct SequenceCollector {
+  AnsiSequence& sequence;
   int length = 1;  // bytes of the sequence so far, ESC included
   int digits = 0;  // digits in the number being read; 0 between numbers
-  while (!input.AtEnd() && !kIsFinal[sequence.last]) {
-    sequence.last = input.Read();
-    if (++length > kMaxSequenceLength) continue;  // read and dropped
-    if (!IsDigit(sequence.last)) {
+
+  void Take(uint8_t byte) {
+    sequence.last = byte;
+    if (++length > kMaxSequenceLength) return;  // read and dropped
+    if (!IsDigit(byte)) {
       digits = 0;
     } else if (digits > 0 && digits < kMaxParameterDigits) {
       int& value = sequence.values[sequence.count - 1];
-      value = value * 10 + (sequence.last - '0');
+      value = value * 10 + (byte - '0');
       ++digits;
     } else if (length < kMaxSequenceLength && sequence.count < kMaxParameters) {
-      sequence.values[sequence.count++] = sequence.last - '0';
+      sequence.values[sequence.count++] = byte - '0';
       digits = 1;
     } else {
       digits = 0;
     }
+  }
+};
+
+// ESC and every byte after it up to the first final character or the end of
+// the input, walked over the buffered bytes a stretch at a time.
+void CollectSequence(ByteInput& input, AnsiSequence& sequence) {
+  sequence.last = kEscape;
+  sequence.count = 0;
+  SequenceCollector collector{sequence};
+  while (!kIsFinal[sequence.last]) {
+    std::span<const uint8_t> bytes = input.Available();
+    if (bytes.empty()) return;  // the input ended inside the sequence
+    size_t taken = 0;
+    while (taken < bytes.size() && !kIsFinal[sequence.last]) collector.Take(bytes[taken++]);
+    input.Skip(taken);
   }
 }
 
@@ -199,16 +253,23 @@ void DecodeAnsi(ByteInput& input, ScreenBuffer& screen) {
   AnsiSequence sequence;
   ResetAnsiReader(reader, screen);
   while (!input.AtEnd() && reader.row <= kScreenRows) {
-    uint8_t byte = input.Read();
-    if (byte == kEscape) {
-      CollectSequence(input, sequence);
-      ApplyEscapeSequence(reader, screen, sequence);
-    } else if (byte == kCarriageReturn) {
-      reader.column = 0;
-    } else if (byte == kLineFeed) {
-      ++reader.row;  // the column stays
-    } else {
-      StoreCharacter(reader, screen, byte);  // control bytes too: tab, bell, 0
+    switch (input.Peek()) {
+      case kEscape:
+        input.Read();
+        CollectSequence(input, sequence);
+        ApplyEscapeSequence(reader, screen, sequence);
+        break;
+      case kCarriageReturn:
+        input.Read();
+        reader.column = 0;
+        break;
+      case kLineFeed:
+        input.Read();
+        ++reader.row;  // the column stays
+        break;
+      default:
+        StorePlainRun(reader, screen, input);  // control bytes too: tab, bell, 0
+        break;
     }
   }
 }

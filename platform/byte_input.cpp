@@ -5,13 +5,16 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 
 namespace {
 constexpr size_t kBufferSize = 64 * 1024;
 }
 
 ByteInput::ByteInput(std::span<const uint8_t> bytes)
-    : data_(bytes.data()), length_(bytes.size()) {}
+    : data_(bytes.data()), length_(bytes.size()) {
+  FindStop();
+}
 
 ByteInput::~ByteInput() {
   if (fd_ >= 0) ::close(fd_);
@@ -22,7 +25,7 @@ void ByteInput::Open(const std::string& fileName) {
   fd_ = -1;
   isFile_ = true;
   data_ = nullptr;
-  position_ = length_ = 0;
+  position_ = length_ = stop_ = 0;
   int fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
     RecordIoStatus(DosCodeForErrno(errno, FileOperation::kOpenForReading));
@@ -41,16 +44,23 @@ void ByteInput::Close() {
   if (::close(fd_) != 0) RecordIoStatus(DosCodeForErrno(errno, FileOperation::kClose));
   fd_ = -1;
   data_ = nullptr;
-  position_ = length_ = 0;
+  position_ = length_ = stop_ = 0;
+}
+
+// Nothing past a byte 26 is input, so the input ends there without a refill.
+void ByteInput::FindStop() {
+  const void* stop = length_ == 0 ? nullptr : std::memchr(data_, kEndOfFileByte, length_);
+  stop_ = stop ? static_cast<size_t>(static_cast<const uint8_t*>(stop) - data_) : length_;
 }
 
 bool ByteInput::Refill() {
-  if (fd_ < 0 || PeekIoStatus() != 0) return false;
+  if (stop_ < length_ || fd_ < 0 || PeekIoStatus() != 0) return false;
   for (;;) {
     ssize_t got = ::read(fd_, buffer_.data(), buffer_.size());
     if (got > 0) {
       position_ = 0;
       length_ = static_cast<size_t>(got);
+      FindStop();
       return true;
     }
     if (got == 0) return false;

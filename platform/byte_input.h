@@ -30,8 +30,8 @@ class ByteInput {
   // True at the physical end, before a byte 26, while an I/O code is recorded,
   // and when nothing is open.
   bool AtEnd() {
-    if (position_ == length_ && !Refill()) return true;
-    return data_[position_] == kEndOfFileByte || (isFile_ && PeekIoStatus() != 0);
+    if (position_ == stop_ && !Refill()) return true;
+    return isFile_ && PeekIoStatus() != 0;
   }
   // The next byte without taking it; only valid when !AtEnd().
   uint8_t Peek() const { return data_[position_]; }
@@ -39,13 +39,23 @@ class ByteInput {
   uint8_t Read() { return data_[position_++]; }
   // True when the next byte exists and equals `byte` (a look-ahead test).
   bool NextIs(uint8_t byte) { return !AtEnd() && Peek() == byte; }
+  // The bytes that can be taken now, from the next one up to a byte 26 or the
+  // end of what is buffered; empty when AtEnd(). Skip(count) takes the first
+  // `count` of them, so a reader can walk a run of plain bytes in a tight loop.
+  std::span<const uint8_t> Available() {
+    if (AtEnd()) return {};
+    return {data_ + position_, stop_ - position_};
+  }
+  void Skip(size_t count) { position_ += count; }
 
  private:
   bool Refill();
+  void FindStop();
 
   const uint8_t* data_ = nullptr;
   size_t position_ = 0;
   size_t length_ = 0;
+  size_t stop_ = 0;  // the first byte 26 at or after position_, else length_
   bool isFile_ = false;
   int fd_ = -1;
   std::vector<uint8_t> buffer_;
