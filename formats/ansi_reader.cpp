@@ -36,6 +36,25 @@ constexpr int kMaxParameterDigits = 3;  // a fourth digit starts the next number
 constexpr int kFillColumns = kScreenColumns + 1;
 constexpr int kFillRows = kScreenRows + 1;
 
+// What each SGR code does to the colours: keep the bits of the mask, then add
+// the bits of the set. Codes past the table (and the gaps in it) change nothing.
+// A table rather than a chain of tests: art changes colour every few cells.
+struct Rendition {
+  uint8_t foreKeep = 0xff, foreSet = 0, backKeep = 0xff, backSet = 0;
+};
+constexpr int kRenditionCodes = 48;
+constexpr std::array<Rendition, kRenditionCodes> kRendition = [] {
+  std::array<Rendition, kRenditionCodes> table{};
+  table[0] = {0, 7, 0, 0};  // light grey on black, bold and blink off
+  table[1] = {0xff, kBold, 0xff, 0};
+  table[5] = {0xff, kBlink, 0xff, 0};
+  for (int i = 0; i < 8; ++i) {
+    table[30 + i] = {kBold | kBlink, kPcColourOfAnsi[i], 0xff, 0};
+    table[40 + i] = {0xff, 0, 0, kPcColourOfAnsi[i]};
+  }
+  return table;
+}();
+
 constexpr std::array<bool, 256> kIsFinal = [] {
   std::array<bool, 256> isFinal{};
   for (char c : kFinalCharacters) isFinal[static_cast<uint8_t>(c)] = true;
@@ -140,19 +159,10 @@ void EraseLine(AnsiReader& reader, ScreenBuffer& screen) {
 }
 
 void ApplyGraphicRendition(AnsiReader& reader, int code) {
-  if (code == 0) {
-    reader.fore = 7;
-    reader.back = 0;
-  } else if (code == 1) {
-    reader.fore |= kBold;
-  } else if (code == 5) {
-    reader.fore |= kBlink;
-  } else if (code >= 30 && code <= 37) {
-    reader.fore =
-        static_cast<uint8_t>((reader.fore & (kBold | kBlink)) | kPcColourOfAnsi[code - 30]);
-  } else if (code >= 40 && code <= 47) {
-    reader.back = kPcColourOfAnsi[code - 40];
-  }
+  if (code >= kRenditionCodes) return;
+  const Rendition& rendition = kRendition[code];
+  reader.fore = static_cast<uint8_t>((reader.fore & rendition.foreKeep) | rendition.foreSet);
+  reader.back = static_cast<uint8_t>((reader.back & rendition.backKeep) | rendition.backSet);
 }
 
 // The bytes after ESC, taken one at a time. The parameters are taken as the
