@@ -11,8 +11,7 @@ namespace {
 constexpr size_t kBufferSize = 64 * 1024;
 }
 
-ByteInput::ByteInput(std::span<const uint8_t> bytes)
-    : data_(bytes.data()), length_(bytes.size()) {
+ByteInput::ByteInput(std::span<const uint8_t> bytes) : data_(bytes.data()), length_(bytes.size()) {
   FindStop();
 }
 

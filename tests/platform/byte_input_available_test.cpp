@@ -10,6 +10,8 @@
 
 namespace {
 
+using namespace std::string_literals;
+
 // Everything the input gives through Available and Skip, stretch by stretch.
 std::string TakeAvailable(ByteInput& input) {
   std::string taken;
@@ -33,8 +35,8 @@ TEST(ByteInputAvailable, StopsBeforeByte26InMemory) {
   const Case cases[] = {
       {"empty input", "", ""},
       {"no byte 26: everything", "ab\x1b[1mcd\r\n", "ab\x1b[1mcd\r\n"},
-      {"byte 26 ends the input", "ab\x1a" "cd\x1a", "ab"},
-      {"byte 26 first: nothing", "\x1a" "ab", ""},
+      {"byte 26 ends the input", "ab\x1a"s + "cd\x1a", "ab"},
+      {"byte 26 first: nothing", "\x1a"s + "ab", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
