@@ -115,14 +115,15 @@ bool IsPlain(uint8_t byte) {
 size_t StoreRestOfRow(AnsiReader& reader, ScreenBuffer& screen, std::span<const uint8_t> bytes) {
   assert(reader.column <= kScreenColumns);
   const size_t room = std::min<size_t>(bytes.size(), kScreenColumns - reader.column);
-  const size_t firstColumn = reader.column + 1u;
-  const size_t row = reader.row;
-  const ScreenCell pen{reader.fore, reader.back, ' '};  // a copy: cell stores may alias reader
+  const uint8_t* plain = bytes.data();
+  const uint8_t fore = reader.fore;
+  const uint8_t back = reader.back;
+  const int first = reader.column + 1, row = reader.row;
   size_t count = 0;
-  for (; count < room && IsPlain(bytes[count]); ++count) {
-    ScreenCell& cell = screen.cells[firstColumn + count][row];
-    cell = pen;
-    cell.ch = bytes[count];
+  for (; count < room; ++count) {
+    const uint8_t byte = plain[count];
+    if (!IsPlain(byte)) break;
+    SetCell(screen, first + static_cast<int>(count), row, fore, back, byte);
   }
   reader.column = static_cast<uint8_t>(reader.column + count);
   return count;

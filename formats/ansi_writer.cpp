@@ -49,18 +49,22 @@ constexpr ColourChange kColourChange[4][4] = {
 };
 
 // The writer's bytes gather here and go to the output a block at a time:
-// one call per block instead of one per byte.
+// one call per block instead of one per byte. Room is made once per row
+// (Reserve), so the adds of a row test nothing.
 class PendingBytes {
  public:
   explicit PendingBytes(ByteOutput& output) : output_(output) {}
 
+  void Reserve(size_t count) {
+    assert(count <= sizeof bytes_);
+    if (used_ + count > sizeof bytes_) Flush();
+  }
   void Add(char byte) {
-    if (used_ == sizeof bytes_) Flush();
+    assert(used_ < sizeof bytes_);
     bytes_[used_++] = byte;
   }
   void Add(std::string_view text) {
-    assert(text.size() <= sizeof bytes_);  // only short codes come here
-    if (used_ + text.size() > sizeof bytes_) Flush();
+    assert(used_ + text.size() <= sizeof bytes_);
     std::memcpy(bytes_ + used_, text.data(), text.size());  // texts here are a few bytes
     used_ += text.size();
   }
@@ -74,6 +78,12 @@ class PendingBytes {
   char bytes_[4096];
   size_t used_ = 0;
 };
+
+// The most a row can take: per cell at most a cursor move for the blanks
+// before it ("\x1b[79C"), a full colour change ("\x1b[0;1;5;37;47m") and the
+// character; then ESC[A and the line end.
+constexpr size_t kMaxCellBytes = 5 + 14 + 1;
+constexpr size_t kMaxRowBytes = kScreenColumns * kMaxCellBytes + kRowUp.size() + kLineEnd.size();
 
 struct AnsiPen {
   uint8_t fore = 7;
@@ -139,9 +149,11 @@ void EncodeAnsi(ScreenBuffer& screen, ByteOutput& destination) {
   PendingBytes output(destination);
   NormaliseBlanks(screen);
   int lastRow = LastUsedRow(screen, kLastWrittenRow);
+  output.Reserve(kPrologue.size());
   output.Add(kPrologue);
   AnsiPen pen;
   for (int row = 1; row <= lastRow; ++row) {
+    output.Reserve(kMaxRowBytes);
     int endColumn = EndColumn(screen, row);
     int pendingBlanks = 0;
     for (int column = 1; column <= endColumn; ++column) {
@@ -161,6 +173,7 @@ void EncodeAnsi(ScreenBuffer& screen, ByteOutput& destination) {
     if (endColumn == kScreenColumns) output.Add(kRowUp);
     output.Add(kLineEnd);
   }
+  output.Reserve(kEpilogue.size());
   output.Add(kEpilogue);
   output.Flush();
 }
