@@ -1,21 +1,7 @@
-// The one I/O status of the process, and how Linux failures map onto DOS codes.
+// How Linux failures map onto DOS codes.
 #include "platform/io_status.h"
 
 #include <cerrno>
-
-namespace {
-int recordedCode = 0;
-}
-
-int TakeIoStatus() {
-  int code = recordedCode;
-  recordedCode = 0;
-  return code;
-}
-
-int PeekIoStatus() { return recordedCode; }
-
-void RecordIoStatus(int code) { recordedCode = code; }
 
 int DosCodeForErrno(int error, FileOperation operation) {
   switch (error) {

@@ -18,12 +18,21 @@ constexpr int kUnmappedFailure = 199;
 
 enum class FileOperation { kOpenForReading, kCreate, kRead, kWrite, kClose };
 
+// Inline: every byte read or written looks at the status.
+namespace io_status_internal {
+inline int recordedCode = 0;
+}
+
 // Returns the recorded code (0 = none) and clears it.
-int TakeIoStatus();
+inline int TakeIoStatus() {
+  int code = io_status_internal::recordedCode;
+  io_status_internal::recordedCode = 0;
+  return code;
+}
 // Returns the recorded code and leaves it in place.
-int PeekIoStatus();
+inline int PeekIoStatus() { return io_status_internal::recordedCode; }
 // Records `code`, replacing whatever was recorded; 0 clears.
-void RecordIoStatus(int code);
+inline void RecordIoStatus(int code) { io_status_internal::recordedCode = code; }
 
 // The DOS code for an errno that `operation` failed with.
 int DosCodeForErrno(int error, FileOperation operation);
