@@ -13,6 +13,7 @@
 #include "formats/screen_formats.h"
 #include "tests/support/cell_dump.h"
 #include "tests/support/format_keeps.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -79,15 +80,15 @@ TEST(CorpusConversion, RealProgramConverts) {
       {"pcb/retrotxtgo__TCC.PCB", 'P', 'R'},  {"ans/x84__us-path.ans", 'A', 'W'},
       {"mnu/wwiv__xfer.mnu", 'M', 'R'},
   };
-  cell_dump::ScratchDirectory directory;
+  TempDir directory;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.input);
     const ScreenFormat& input = *FindScreenFormat(c.inputLetter);
     const ScreenFormat& output = *FindScreenFormat(c.outputLetter);
     std::string inputPath = std::string(VFOR_CORPUS_DIR) + "/" + c.input;
-    std::string outputPath = directory.Path(std::string("OUT.") + c.outputLetter);
-    std::string stdoutPath = directory.Path("stdout");
-    std::string command = std::string("cd '") + directory.Path("") + "' && '" VFOR_BINARY "' -c '" +
+    std::string outputPath = directory / (std::string("OUT.") + c.outputLetter);
+    std::string stdoutPath = directory / "stdout";
+    std::string command = std::string("cd '") + (directory / "") + "' && '" VFOR_BINARY "' -c '" +
                           inputPath + "' " + c.inputLetter + " '" + outputPath + "' " +
                           c.outputLetter + " > '" + stdoutPath + "' 2>&1";
     int status = std::system(command.c_str());

@@ -12,6 +12,7 @@
 
 #include "formats/screen_formats.h"
 #include "tests/support/cell_dump.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ void ExpectFileLayerMatchesByteLayer(char inputLetter, const char* folder) {
     if (entry.is_regular_file()) files.push_back(entry.path());
   std::sort(files.begin(), files.end());
   ASSERT_FALSE(files.empty()) << "no corpus files in " << folder;
-  cell_dump::ScratchDirectory directory;
+  TempDir directory;
   for (const fs::path& file : files) {
     SCOPED_TRACE(file.filename().string());
     ScreenBuffer screen = cell_dump::BlankScreen();
@@ -38,7 +39,7 @@ void ExpectFileLayerMatchesByteLayer(char inputLetter, const char* folder) {
     for (char letter : std::string("MAWRPT")) {
       const ScreenFormat& output = *FindScreenFormat(letter);
       SCOPED_TRACE(std::string("to ") + output.name);
-      std::string outFile = directory.Path(std::string("OUT.") + letter);
+      std::string outFile = directory / (std::string("OUT.") + letter);
       ScreenBuffer written = screen;
       output.writeFile(outFile, written);
       ASSERT_EQ(TakeIoStatus(), 0);

@@ -11,6 +11,7 @@
 
 #include "tests/support/byte_dump.h"
 #include "tests/support/cell_dump.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -148,9 +149,9 @@ TEST(PcBoardCode, EveryAttributeComesBackThroughApplyCode) {
 }
 
 TEST(ReadPcBoardFile, MissingFileLeavesTheScreenAndItsCode) {
-  cell_dump::ScratchDirectory directory;
+  TempDir directory;
   ScreenBuffer screen = cell_dump::BlankScreen();
-  ReadPcBoardFile(directory.Path("missing.pcb"), screen);
+  ReadPcBoardFile(directory / "missing.pcb", screen);
   EXPECT_EQ(TakeIoStatus(), kFileNotFound);
   EXPECT_EQ(DumpScreen(screen), "");
 }

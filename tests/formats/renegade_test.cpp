@@ -7,6 +7,7 @@
 #include <string>
 
 #include "tests/support/cell_dump.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -150,8 +151,8 @@ TEST(RenegadeCodes, ForeAndBackCodes) {
 }
 
 TEST(RenegadeFiles, WriteThenReadKeepsColoursWithoutBlink) {
-  cell_dump::ScratchDirectory directory;
-  std::string fileName = directory.Path("OUT.RGD");
+  TempDir directory;
+  std::string fileName = directory / "OUT.RGD";
   ScreenBuffer screen = cell_dump::BlankScreen();
   PutText(screen, 3, 1, 14, 1, "Hi|");
   PutText(screen, 1, 2, 12 + kBlink, 0, "blink");
@@ -168,18 +169,18 @@ TEST(RenegadeFiles, WriteThenReadKeepsColoursWithoutBlink) {
 }
 
 TEST(RenegadeFiles, MissingInputLeavesTheOpenFailurePending) {
-  cell_dump::ScratchDirectory directory;
+  TempDir directory;
   ScreenBuffer screen = cell_dump::BlankScreen();
-  ReadRenegadeFile(directory.Path("NONE.RGD"), screen);
+  ReadRenegadeFile(directory / "NONE.RGD", screen);
   EXPECT_EQ(TakeIoStatus(), kFileNotFound);
   EXPECT_EQ(DumpScreen(screen), "");
 }
 
 TEST(RenegadeFiles, CreateFailureWritesNothing) {
-  cell_dump::ScratchDirectory directory;
+  TempDir directory;
   ScreenBuffer screen = cell_dump::BlankScreen();
   RecordIoStatus(kDiskReadError);  // discarded before the create
-  WriteRenegadeFile(directory.Path("NO/SUCH/DIR.RGD"), screen);
+  WriteRenegadeFile(directory / "NO/SUCH/DIR.RGD", screen);
   EXPECT_EQ(TakeIoStatus(), kPathNotFound);
 }
 

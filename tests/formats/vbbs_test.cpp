@@ -11,6 +11,7 @@
 
 #include "tests/support/byte_dump.h"
 #include "tests/support/cell_dump.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -196,8 +197,8 @@ TEST(EncodeVbbs, ReadsBackBlinkingColoursAndSpaces) {
 }
 
 TEST(ReadVbbsFile, MatchesTheByteWalkAndHaltsOnFileFailures) {
-  cell_dump::ScratchDirectory directory;
-  std::string fileName = directory.Path("menu.mnu");
+  TempDir directory;
+  std::string fileName = directory / "menu.mnu";
   cell_dump::WriteBytes(fileName, FromDump(R"(\x032Hi\r\n\x03Dx)"));
   ScreenBuffer screen = cell_dump::BlankScreen();
   ReadVbbsFile(fileName, screen);
@@ -205,9 +206,9 @@ TEST(ReadVbbsFile, MatchesTheByteWalkAndHaltsOnFileFailures) {
   EXPECT_EQ(TakeIoStatus(), 0);
 
   // A missing file fails to open; a directory opens but fails to read.
-  EXPECT_EXIT(ReadVbbsFile(directory.Path("missing.mnu"), screen), testing::ExitedWithCode(2),
+  EXPECT_EXIT(ReadVbbsFile(directory / "missing.mnu", screen), testing::ExitedWithCode(2),
               "Runtime error 2 at ");
-  EXPECT_EXIT(ReadVbbsFile(directory.Path(""), screen), testing::ExitedWithCode(5),
+  EXPECT_EXIT(ReadVbbsFile(directory / "", screen), testing::ExitedWithCode(5),
               "Runtime error 5 at ");
 }
 

@@ -9,6 +9,7 @@
 
 #include "platform/dos_files.h"
 #include "tests/support/cell_dump.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -135,8 +136,8 @@ bool IsReadOnly(const std::string& fileName) {
 }
 
 TEST(WildcatFiles, ReplacesAReadOnlyFileAndKeepsItReadOnly) {
-  cell_dump::ScratchDirectory directory;
-  std::string fileName = directory.Path("OUT.WC3");
+  TempDir directory;
+  std::string fileName = directory / "OUT.WC3";
   cell_dump::WriteBytes(fileName, "old content");
   ASSERT_TRUE(SetFileAttributes(fileName, kReadOnlyAttribute));
   ScreenBuffer screen = cell_dump::BlankScreen();
@@ -152,8 +153,8 @@ TEST(WildcatFiles, ReplacesAReadOnlyFileAndKeepsItReadOnly) {
 }
 
 TEST(WildcatFiles, PendingFailureStaysAndTheFileIsLeftEmpty) {
-  cell_dump::ScratchDirectory directory;
-  std::string fileName = directory.Path("OUT.WC3");
+  TempDir directory;
+  std::string fileName = directory / "OUT.WC3";
   cell_dump::WriteBytes(fileName, "old content");
   ASSERT_TRUE(SetFileAttributes(fileName, kReadOnlyAttribute));
   ScreenBuffer screen = cell_dump::BlankScreen();
@@ -166,20 +167,20 @@ TEST(WildcatFiles, PendingFailureStaysAndTheFileIsLeftEmpty) {
 }
 
 TEST(WildcatFiles, CreateFailureLeavesItsCodeAndNoFile) {
-  cell_dump::ScratchDirectory directory;
+  TempDir directory;
   ScreenBuffer screen = cell_dump::BlankScreen();
-  WriteWildcatFile(directory.Path("NO/SUCH/OUT.WC3"), screen);
+  WriteWildcatFile(directory / "NO/SUCH/OUT.WC3", screen);
   EXPECT_EQ(TakeIoStatus(), kPathNotFound);
   // With a code pending, the create's own failure replaces it.
   RecordIoStatus(kDiskReadError);
-  WriteWildcatFile(directory.Path("NO/SUCH/OUT.WC3"), screen);
+  WriteWildcatFile(directory / "NO/SUCH/OUT.WC3", screen);
   EXPECT_EQ(TakeIoStatus(), kPathNotFound);
 }
 
 TEST(WildcatFiles, MissingInputLeavesTheOpenFailurePending) {
-  cell_dump::ScratchDirectory directory;
+  TempDir directory;
   ScreenBuffer screen = cell_dump::BlankScreen();
-  ReadWildcatFile(directory.Path("NONE.WC3"), screen);
+  ReadWildcatFile(directory / "NONE.WC3", screen);
   EXPECT_EQ(TakeIoStatus(), kFileNotFound);
   EXPECT_EQ(DumpScreen(screen), "");
 }

@@ -1,4 +1,5 @@
 #include "tests/support/cell_dump.h"
+#include "tests/support/temp_dir.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -97,16 +98,6 @@ std::string FileBytes(const std::string& fileName) {
 void WriteBytes(const std::string& fileName, std::string_view bytes) {
   std::ofstream file(fileName, std::ios::binary | std::ios::trunc);
   file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
-ScratchDirectory::ScratchDirectory() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "vfor-test-XXXXXX").string();
-  path_ = ::mkdtemp(pattern.data()) ? pattern : std::string();
-}
-
-ScratchDirectory::~ScratchDirectory() {
-  std::error_code ignored;
-  if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
 }
 
 }  // namespace cell_dump

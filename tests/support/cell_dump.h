@@ -34,17 +34,4 @@ std::string EncodeScreen(EncodeFunction encode, const ScreenBuffer& screen);
 std::string FileBytes(const std::string& fileName);
 void WriteBytes(const std::string& fileName, std::string_view bytes);
 
-// A fresh directory under the system's temporary folder, removed with its files.
-class ScratchDirectory {
- public:
-  ScratchDirectory();
-  ~ScratchDirectory();
-  ScratchDirectory(const ScratchDirectory&) = delete;
-  ScratchDirectory& operator=(const ScratchDirectory&) = delete;
-  std::string Path(const std::string& name) const { return path_ + "/" + name; }
-
- private:
-  std::string path_;
-};
-
 }  // namespace cell_dump

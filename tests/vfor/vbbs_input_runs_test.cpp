@@ -10,6 +10,7 @@
 
 #include "tests/support/byte_dump.h"
 #include "tests/support/cell_dump.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ RunResult RunShell(const fs::path& folder, const std::string& command) {
 class VbbsInputRuns : public testing::Test {
  protected:
   void SetUp() override {
-    folder_ = scratch_.Path("");
+    folder_ = scratch_ / "";
     fs::permissions(folder_, fs::perms::all);
     fs::copy_file(VFOR_BINARY, folder_ / "vfor");
     fs::permissions(folder_ / "vfor", fs::perms::owner_all | fs::perms::group_read |
@@ -52,7 +53,7 @@ class VbbsInputRuns : public testing::Test {
                                           fs::perms::others_exec);
   }
 
-  cell_dump::ScratchDirectory scratch_;
+  TempDir scratch_;
   fs::path folder_;
 };
 
