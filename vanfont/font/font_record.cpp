@@ -1,0 +1,81 @@
+#include "vanfont/font/font_record.h"
+
+#include <algorithm>
+#include <cctype>
+
+FontRecord& Font() {
+  static FontRecord font{};
+  return font;
+}
+
+void NewFont(FontRecord& font) {
+  for (Glyph& glyph : font.glyphs) {
+    glyph.width = 1;
+    glyph.height = 1;
+    std::fill(std::begin(glyph.cells), std::end(glyph.cells), kBlankCell);
+  }
+  SetText(font.fontName, "NONAME              ");
+  SetText(font.description, "FONT NOT SAVED           ");
+}
+
+int GlyphIndex(char ch) {
+  auto upper = static_cast<unsigned char>(std::toupper(static_cast<unsigned char>(ch)));
+  if (upper >= '0' && upper <= '9') return upper - 21;
+  return upper - 64;
+}
+
+Glyph& GlyphOf(FontRecord& font, int glyphNumber) { return font.glyphs[glyphNumber - 1]; }
+
+const Glyph& GlyphOf(const FontRecord& font, int glyphNumber) {
+  return font.glyphs[glyphNumber - 1];
+}
+
+void CopyGlyphCells(const FontRecord& font, int glyphNumber, GlyphCells& cells) {
+  const Glyph& glyph = GlyphOf(font, glyphNumber);
+  std::copy(std::begin(glyph.cells), std::end(glyph.cells), cells.begin());
+}
+
+void SetGlyphCells(FontRecord& font, int glyphNumber, const GlyphCells& cells) {
+  std::copy(cells.begin(), cells.end(), GlyphOf(font, glyphNumber).cells);
+}
+
+void ClearGlyphCells(FontRecord& font, int glyphNumber) {
+  Glyph& glyph = GlyphOf(font, glyphNumber);
+  std::fill(std::begin(glyph.cells), std::end(glyph.cells), kBlankCell);
+}
+
+namespace {
+
+bool IsDrawn(const Glyph& glyph, int column, int row) {
+  return glyph.cells[GlyphCellIndex(column, row)] != kBlankCell;
+}
+
+// The last drawn column of a row, scanning 22 down to 2; 1 when none is.
+int LastDrawnColumn(const Glyph& glyph, int row) {
+  for (int column = kGlyphColumns; column >= 2; --column) {
+    if (IsDrawn(glyph, column, row)) return column;
+  }
+  return 1;
+}
+
+bool RowHoldsDrawing(const Glyph& glyph, int row) {
+  for (int column = 1; column <= kGlyphColumns; ++column) {
+    if (IsDrawn(glyph, column, row)) return true;
+  }
+  return false;
+}
+
+void ComputeExtents(Glyph& glyph) {
+  glyph.width = 1;
+  glyph.height = 1;
+  for (int row = 1; row <= kGlyphRows; ++row) {
+    glyph.width = static_cast<uint8_t>(std::max<int>(glyph.width, LastDrawnColumn(glyph, row)));
+    if (RowHoldsDrawing(glyph, row)) glyph.height = static_cast<uint8_t>(row);
+  }
+}
+
+}  // namespace
+
+void ComputeGlyphExtents(FontRecord& font) {
+  for (Glyph& glyph : font.glyphs) ComputeExtents(glyph);
+}

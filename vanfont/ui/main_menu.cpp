@@ -1,0 +1,6 @@
+// Placeholder until the main menu is built.
+#include "vanfont/ui/main_menu.h"
+
+#include "platform/program_exit.h"
+
+void RunVanFont() { EndProgram(0); }

@@ -1,0 +1,10 @@
+// The three-button main menu and the loop that hands each choice on.
+#pragma once
+
+enum class MenuChoice { kQuit = 0, kLoad = 1, kSave = 2, kEdit = 3, kErase };
+
+MenuChoice MainMenu();
+// Runs menu choices until the user confirms quitting.
+void MainLoop();
+// The whole program: title screen, main screen, main loop, farewell.
+[[noreturn]] void RunVanFont();

@@ -1,0 +1,14 @@
+// The static main screen of the font editor and the panels that commands
+// rewrite: help, function-key legend and font status.
+#pragma once
+
+enum class HelpMode { kMenu, kEditor };
+
+void DrawMainScreen();
+// Button 1 highlighted, 2 and 3 normal.
+void DrawMenuItems();
+void HelpPanel(HelpMode mode);
+// The numbers 1..10 and the selected set's characters; leaves the colours
+// at 10 on 0.
+void FunctionKeyLegend();
+void ShowFontStatus();
