@@ -1,0 +1,43 @@
+#include "vanfont/ui/yes_no_prompt.h"
+
+#include <cctype>
+#include <optional>
+
+#include "platform/keyboard.h"
+#include "platform/text_console.h"
+#include "vanfont/ui/screen_save.h"
+#include "vanfont/ui/toolkit.h"
+
+namespace {
+
+constexpr uint8_t kEsc = 27;
+
+// Reads keys until Y, N or Esc; extended keys are read whole and ignored.
+uint8_t ReadYesNoKey() {
+  for (;;) {
+    uint8_t key = ReadKey();
+    if (key == 0) {
+      ReadKey();
+      continue;
+    }
+    key = static_cast<uint8_t>(std::toupper(key));
+    if (key == 'Y' || key == 'N' || key == kEsc) return key;
+  }
+}
+
+}  // namespace
+
+bool AskYesNo(std::string_view message, PromptVariant variant) {
+  std::optional<SavedScreen> saved;
+  if (variant == PromptVariant::kRestoring) saved = SaveScreen();
+  DrawBox(20, 21, 60, 23, {7, 8, 15}, kSolidFrame, 'F', 15, 0, "");
+  SetColours(15, 7);
+  WriteAt(24, 22, message);
+  SetColours(14, 0);
+  WriteAt(55, 22, " ");
+  Console().GotoXY(55, 22);
+  uint8_t key = ReadYesNoKey();
+  WriteAt(55, 22, key == 'Y' ? "Y" : "N");
+  if (saved) RestoreScreen(std::move(*saved));
+  return key == 'Y';
+}
