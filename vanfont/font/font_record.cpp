@@ -1,7 +1,7 @@
 #include "vanfont/font/font_record.h"
 
 #include <algorithm>
-#include <cctype>
+#include <cassert>
 
 FontRecord& Font() {
   static FontRecord font{};
@@ -18,15 +18,23 @@ void NewFont(FontRecord& font) {
   SetText(font.description, "FONT NOT SAVED           ");
 }
 
+// Upper case by ASCII alone, as the DOS upcase did: the C library's toupper
+// would follow the locale.
 int GlyphIndex(char ch) {
-  auto upper = static_cast<unsigned char>(std::toupper(static_cast<unsigned char>(ch)));
-  if (upper >= '0' && upper <= '9') return upper - 21;
-  return upper - 64;
+  auto code = static_cast<unsigned char>(ch);
+  if (code >= 'a' && code <= 'z') code = static_cast<unsigned char>(code - 'a' + 'A');
+  if (code >= '0' && code <= '9') return code - 21;
+  if (code >= 'A' && code <= 'Z') return code - 64;
+  return 0;
 }
 
-Glyph& GlyphOf(FontRecord& font, int glyphNumber) { return font.glyphs[glyphNumber - 1]; }
+Glyph& GlyphOf(FontRecord& font, int glyphNumber) {
+  assert(glyphNumber >= 1 && glyphNumber <= kGlyphCount);
+  return font.glyphs[glyphNumber - 1];
+}
 
 const Glyph& GlyphOf(const FontRecord& font, int glyphNumber) {
+  assert(glyphNumber >= 1 && glyphNumber <= kGlyphCount);
   return font.glyphs[glyphNumber - 1];
 }
 

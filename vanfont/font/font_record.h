@@ -72,7 +72,8 @@ FontRecord& Font();
 // "FONT NOT SAVED" padded to their capacities; the magic is left alone.
 void NewFont(FontRecord& font);
 
-// The glyph number 1..36 of a letter (either case) or a digit.
+// The glyph number 1..36 of a letter (either case) or a digit; 0, which is no
+// glyph, for any other character.
 int GlyphIndex(char ch);
 Glyph& GlyphOf(FontRecord& font, int glyphNumber);
 const Glyph& GlyphOf(const FontRecord& font, int glyphNumber);
@@ -86,7 +87,8 @@ void ClearGlyphCells(FontRecord& font, int glyphNumber);
 void ComputeGlyphExtents(FontRecord& font);
 
 // Store and load the record as a file. A failure ends the program with the
-// runtime error report.
+// runtime error report. Writing replaces the file through a temporary file
+// and a rename, so a failed save leaves the old file as it was.
 void WriteFontFile(FontRecord& font, const std::string& fileName);
 void ReadFontFile(FontRecord& font, const std::string& path);
 
