@@ -87,7 +87,8 @@ int CreateTemporary(const std::string& directory, std::string& name) {
 }
 
 // Ends the save with the runtime error after taking the temporary file away.
-[[noreturn]] void Abandon(int fd, const std::string& temporary, int error, FileOperation operation) {
+[[noreturn]] void Abandon(int fd, const std::string& temporary, int error,
+                          FileOperation operation) {
   if (fd >= 0) ::close(fd);
   ::unlink(temporary.c_str());
   Fail(error, operation);

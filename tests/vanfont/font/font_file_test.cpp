@@ -72,8 +72,8 @@ unsigned OwnerOf(const std::string& path) {
 // root, so that permissions hold; exit 96 means the switch was refused.
 RunResult RunAsRunner(const std::function<void()>& body) {
   return RunInChild([&] {
-    if (RunningAsRoot() && (::setgroups(0, nullptr) != 0 || ::setgid(RunnerGid()) != 0 ||
-                            ::setuid(RunnerUid()) != 0))
+    if (RunningAsRoot() &&
+        (::setgroups(0, nullptr) != 0 || ::setgid(RunnerGid()) != 0 || ::setuid(RunnerUid()) != 0))
       _exit(96);
     Console().Reset();
     body();
@@ -109,9 +109,15 @@ TEST_F(FontFile, WrittenFileHoldsTheFieldsAtTheirOffsets) {
     std::string expected;
   };
   const Case cases[] = {
-      {"name length and text", 9, "\x05" "BLOCK"},
-      {"description length and text", 30, "\x0d" "Thick letters"},
-      {"glyph 1 extents, cell (1,1)", 56, "\x01\x01" "A"},
+      {"name length and text", 9,
+       "\x05"
+       "BLOCK"},
+      {"description length and text", 30,
+       "\x0d"
+       "Thick letters"},
+      {"glyph 1 extents, cell (1,1)", 56,
+       "\x01\x01"
+       "A"},
       {"glyph 1 cell (22,10)", 56 + 2 + 219, " "},
       {"glyph 2 extents", 56 + 222, "\x02\x01"},
       {"glyph 2 cell (2,1) after column 1", 56 + 222 + 2 + 10, "B"},
@@ -145,7 +151,9 @@ TEST_F(FontFile, RoundTripOfEveryByteValue) {
 TEST_F(FontFile, LoadKeepsEveryByteAndTheNextSaveCorrectsMagicAndExtents) {
   std::string file(8048, ' ');
   file.replace(0, 9, "\x04OLD!xyzw");
-  file.replace(9, 21, "\x03" "ABCleftover-bytes...");
+  file.replace(9, 21,
+               "\x03"
+               "ABCleftover-bytes...");
   file.replace(30, 26, std::string("\x00", 1) + "nothing counts here......");
   // Every glyph's width and height bytes are spaces (32): not what its cells say.
   file[56 + 2 + GlyphCellIndex(4, 3)] = '#';
@@ -162,7 +170,8 @@ TEST_F(FontFile, LoadKeepsEveryByteAndTheNextSaveCorrectsMagicAndExtents) {
   std::string saved = ReadWholeFile(path);
   std::string expected = file;
   expected.replace(0, 9, "\x08VF00000F");
-  for (int glyph = 1; glyph <= kGlyphCount; ++glyph) expected.replace(56 + (glyph - 1) * 222, 2, "\x01\x01");
+  for (int glyph = 1; glyph <= kGlyphCount; ++glyph)
+    expected.replace(56 + (glyph - 1) * 222, 2, "\x01\x01");
   expected.replace(56, 2, "\x04\x03");
   EXPECT_EQ(saved, expected);
 }
@@ -219,13 +228,21 @@ TEST_F(FontFile, SaveThroughASymbolicLinkReplacesTheFileItNames) {
     const char* expectedListing;  // the folder | its subfolder
   };
   const Case cases[] = {
-      {"link beside its file", {{"FONT.VFT", "real.VFT"}}, "real.VFT",
+      {"link beside its file",
+       {{"FONT.VFT", "real.VFT"}},
+       "real.VFT",
        "FONT.VFT->real.VFT real.VFT sub | real.VFT"},
-      {"relative link into a folder", {{"FONT.VFT", "sub/real.VFT"}}, "sub/real.VFT",
+      {"relative link into a folder",
+       {{"FONT.VFT", "sub/real.VFT"}},
+       "sub/real.VFT",
        "FONT.VFT->sub/real.VFT real.VFT sub | real.VFT"},
-      {"chain of two links", {{"FONT.VFT", "hop"}, {"hop", "sub/real.VFT"}}, "sub/real.VFT",
+      {"chain of two links",
+       {{"FONT.VFT", "hop"}, {"hop", "sub/real.VFT"}},
+       "sub/real.VFT",
        "FONT.VFT->hop hop->sub/real.VFT real.VFT sub | real.VFT"},
-      {"link to a file not made yet", {{"FONT.VFT", "sub/new.VFT"}}, "sub/new.VFT",
+      {"link to a file not made yet",
+       {{"FONT.VFT", "sub/new.VFT"}},
+       "sub/new.VFT",
        "FONT.VFT->sub/new.VFT real.VFT sub | new.VFT real.VFT"},
   };
   for (const Case& c : cases) {
@@ -277,7 +294,8 @@ TEST_F(FontFile, ReadFailuresEndTheProgram) {
 // A save that fails ends the program; the old file is still there, whole,
 // with its mode, and no temporary file is left behind.
 TEST_F(FontFile, WriteFailuresEndTheProgramAndKeepTheOldFile) {
-  if (!CanRunUnprivileged()) GTEST_SKIP() << "runs as root and cannot switch to an unprivileged user";
+  if (!CanRunUnprivileged())
+    GTEST_SKIP() << "runs as root and cannot switch to an unprivileged user";
   std::string oldFont = BytesOf(SampleFont("OLD"));
   dir_.WriteFile("closed/FONT.VFT", oldFont, 0644);
   dir_.MakeDir("closed", 0555);
@@ -341,9 +359,9 @@ TEST_F(FontFile, FullDiskKeepsTheOldFile) {
   });
   if (outer.exitCode == 97) GTEST_SKIP() << "cannot mount a small tmpfs here";
   ASSERT_EQ(outer.exitCode, 0) << outer.err;
-  EXPECT_TRUE(std::regex_match(outer.out,
-                               std::regex("exit 101\nRuntime error 101 at [0-9A-F]{4}:[0-9A-F]{4}\\."
-                                          "\nold file whole\nFONT.VFT filler\n")))
+  EXPECT_TRUE(std::regex_match(
+      outer.out, std::regex("exit 101\nRuntime error 101 at [0-9A-F]{4}:[0-9A-F]{4}\\."
+                            "\nold file whole\nFONT.VFT filler\n")))
       << outer.out;
 }
 

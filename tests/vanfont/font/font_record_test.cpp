@@ -44,19 +44,23 @@ TEST(FontRecord, NewFontIsBlankAndLeavesTheMagicAlone) {
 
 TEST(FontRecord, GlyphIndexOfLettersAndDigits) {
   struct Case {
-    char ch;
-    int expected;
+    const char* name;
+    const char* characters;
+    const char* expected;  // the glyph numbers, blank-separated
   };
   const Case cases[] = {
-      {'A', 1},  {'a', 1},  {'M', 13}, {'m', 13}, {'Z', 26}, {'z', 26},
-      {'0', 27}, {'5', 32}, {'9', 36},
-      // Neighbours of the ranges are no glyph at all.
-      {'@', 0},  {'[', 0},  {'`', 0},  {'{', 0},  {'/', 0},  {':', 0},
-      {' ', 0},  {'\xe1', 0},  // code page 437's sharp s, which a locale might upcase
+      {"capitals", "AMZ", "1 13 26"},
+      {"lower case addresses the capitals' glyphs", "amz", "1 13 26"},
+      {"digits follow the letters", "059", "27 32 36"},
+      {"neighbours of the ranges are no glyph", "@[`{/: ", "0 0 0 0 0 0 0"},
+      {"code page 437's sharp s, which a locale might upcase", "\xe1", "0"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string("character ") + c.ch);
-    EXPECT_EQ(GlyphIndex(c.ch), c.expected);
+    SCOPED_TRACE(c.name);
+    std::string numbers;
+    for (const char* ch = c.characters; *ch; ++ch)
+      numbers += (numbers.empty() ? "" : " ") + std::to_string(GlyphIndex(*ch));
+    EXPECT_EQ(numbers, c.expected);
   }
 }
 
@@ -109,7 +113,9 @@ TEST(FontRecord, ExtentsFromTheDrawnCells) {
        false,
        "10:15x9"},
       {"a gap of blank rows in between", {{11, 9, 2, '#'}, {11, 1, 8, '#'}}, false, "11:9x8"},
-      {"glyphs apart", {{1, 3, 3, '#'}, {27, 4, 5, '#'}, {36, 22, 1, '#'}}, false,
+      {"glyphs apart",
+       {{1, 3, 3, '#'}, {27, 4, 5, '#'}, {36, 22, 1, '#'}},
+       false,
        "1:3x3 27:4x5 36:22x1"},
       {"cleared after drawing", {{12, 22, 10, '#'}, {12, 5, 5, '#'}}, true, "all 1x1"},
   };
@@ -117,7 +123,8 @@ TEST(FontRecord, ExtentsFromTheDrawnCells) {
     SCOPED_TRACE(c.name);
     FontRecord font;
     NewFont(font);
-    for (const Drawn& d : c.drawn) GlyphOf(font, d.glyph).cells[GlyphCellIndex(d.column, d.row)] = d.code;
+    for (const Drawn& d : c.drawn)
+      GlyphOf(font, d.glyph).cells[GlyphCellIndex(d.column, d.row)] = d.code;
     ComputeGlyphExtents(font);
     if (c.clearAfterwards) {
       EXPECT_NE(ExtentsDump(font), "all 1x1");
