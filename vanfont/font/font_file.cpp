@@ -79,7 +79,7 @@ int CreateTemporary(const std::string& directory, std::string& name) {
   int error = 0;
   for (int attempt = 0; attempt < kCreateAttempts; ++attempt) {
     name = directory + "/" + kTemporaryPattern;
-    int fd = ::mkstemp(name.data());
+    int fd = ::mkostemp(name.data(), O_CLOEXEC);
     if (fd >= 0) return fd;
     error = errno;
   }
