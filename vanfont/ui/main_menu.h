@@ -4,6 +4,8 @@
 enum class MenuChoice { kQuit = 0, kLoad = 1, kSave = 2, kEdit = 3, kErase };
 
 MenuChoice MainMenu();
+// The keyboard's auto-repeat; on a terminal this leaves the repeat alone.
+void SetKeyboardRepeat(int value);
 // Runs menu choices until the user confirms quitting.
 void MainLoop();
 // The whole program: title screen, main screen, main loop, farewell.

@@ -1,8 +1,130 @@
-// Placeholder until the main screen is built.
+// The static main screen and the panels that commands rewrite. One departure
+// from the old screen: the menu's first help row is padded to the length of
+// the editor's, which it used to leave "s: " of behind it.
 #include "vanfont/ui/main_screen.h"
 
-void DrawMainScreen() {}
-void DrawMenuItems() {}
-void HelpPanel(HelpMode) {}
-void FunctionKeyLegend() {}
-void ShowFontStatus() {}
+#include <string>
+#include <string_view>
+
+#include "platform/text_console.h"
+#include "vanfont/font/font_record.h"
+#include "vanfont/ui/toolkit.h"
+#include "vanfont/ui/workspace.h"
+
+namespace {
+
+constexpr BoxColours kRaisedOnGrey{7, 8, 15};
+constexpr BoxColours kSunkenBlack{0, 15, 8};
+constexpr int kYellow = 14;
+constexpr int kLightCyan = 11;
+
+constexpr std::string_view kBanner = "VanFont r1.0  (C) 1995 Vantrel Software";
+
+// Left, right, up, down: the arrows row of the help panel starts with them.
+constexpr std::string_view kArrows = " \x1B\x1A\x18\x19";
+
+struct HelpRow {
+  bool yellow;
+  std::string_view text;
+};
+
+// Rows 18 to 23 from column 5. The trailing blanks are part of the texts, so
+// each mode covers what the other left.
+constexpr HelpRow kMenuHelp[] = {
+    {true, "Cursor Control Keys:   "},
+    {false, " (Arrow Keys)               "},  // after the arrows
+    {true, "                                  "},
+    {true, "Function Control Keys:            "},
+    {false, "[ESC]-Quit program               "},
+    {false, "[DEL] - Erase Font From Memory   "},
+};
+
+constexpr HelpRow kEditorHelp[] = {
+    {true, "Function Control Keys: "},
+    {false, ",PgUp,PgDn,Home,End,BkSpace"},  // after the arrows
+    {false, " F1..F10 - use function characters"},
+    {false, " ALT-F1..F10 - toggle function set"},
+    {false, " [DEL] - Delete Font Character    "},
+    {false, " [ALT\xF9U] - Undo                   "},
+};
+
+constexpr int kHelpFirstRow = 18;
+constexpr int kHelpColumn = 5;
+constexpr int kArrowsRow = 19;
+
+struct MenuButton {
+  int x1, y1, x2, y2;
+  std::string_view label;
+};
+
+constexpr MenuButton kButtons[] = {
+    {7, 4, 36, 6, "Load Font File"},
+    {7, 8, 36, 10, "Save Font File"},
+    {7, 12, 36, 14, "Edit"},
+};
+
+}  // namespace
+
+void DrawMainScreen() {
+  SetColours(15, 0);
+  Console().ClearWindow();
+  // The frame stops at column 79: writing (80,25) would scroll the console.
+  DrawBox(1, 1, 79, 25, kRaisedOnGrey, kSolidFrame, 'F', 15, 0, "");
+  DrawBox(4, 3, 40, 15, kSunkenBlack, kSolidFrame, 'F', 15, 0, "");
+  DrawBox(51, 5, 74, 16, kSunkenBlack, kSolidFrame, 'F', 15, 0, "");
+  DrawBox(50, 18, 75, 20, kSunkenBlack, kSolidFrame, 'F', 15, 0, "");
+  DrawBox(42, 22, 77, 24, kSunkenBlack, kSolidFrame, 'F', 15, 0, "Function Keys");
+  DrawBox(4, 17, 40, 24, kSunkenBlack, kSolidFrame, 'F', 15, 0, "Control Keys");
+  SetColours(8, 7);
+  WriteAt(5, 2, kBanner);
+}
+
+void DrawMenuButton(int button, bool highlighted) {
+  const MenuButton& b = kButtons[button - 1];
+  if (highlighted) {
+    LabelBox(b.x1, b.y1, b.x2, b.y2, {7, 15, 8}, 11, b.label);
+  } else {
+    LabelBox(b.x1, b.y1, b.x2, b.y2, {7, 8, 15}, 15, b.label);
+  }
+}
+
+void DrawMenuItems() {
+  DrawMenuButton(1, true);
+  DrawMenuButton(2, false);
+  DrawMenuButton(3, false);
+}
+
+void HelpPanel(HelpMode mode) {
+  const HelpRow* rows = mode == HelpMode::kMenu ? kMenuHelp : kEditorHelp;
+  for (int i = 0; i < 6; ++i) {
+    const HelpRow& row = rows[i];
+    int line = kHelpFirstRow + i;
+    SetColours(row.yellow ? kYellow : kLightCyan, 0);
+    Console().GotoXY(kHelpColumn, line);
+    if (line == kArrowsRow) Console().Write(kArrows);
+    Console().Write(row.text);
+  }
+}
+
+// Sets 7 and 8 hold codes below 32, so the characters go in as glyphs.
+void FunctionKeyLegend() {
+  SetColours(15, 0);
+  Console().GotoXY(45, 23);
+  for (int key = 1; key <= kFunctionKeyCount; ++key) {
+    SetColours(7, 0);
+    Console().Write(std::to_string(key));
+    SetColours(10, 0);
+    Console().PutGlyph(FunctionChar(key));
+    Console().Write(' ');
+  }
+}
+
+// The name comes from a file, so its bytes are shown as glyphs: a stray
+// control code must not move the cursor over the rest of the screen.
+void ShowFontStatus() {
+  SetColours(0, 7);
+  WriteAt(50, 2, "-= ");
+  for (char ch : TextOf(Font().fontName)) Console().PutGlyph(static_cast<uint8_t>(ch));
+  Console().Write(" =-");
+  WriteAt(56, 3, "Now editing:  ");
+}

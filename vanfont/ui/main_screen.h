@@ -7,6 +7,8 @@ enum class HelpMode { kMenu, kEditor };
 void DrawMainScreen();
 // Button 1 highlighted, 2 and 3 normal.
 void DrawMenuItems();
+// One button (1..3) of the menu, highlighted or normal.
+void DrawMenuButton(int button, bool highlighted);
 void HelpPanel(HelpMode mode);
 // The numbers 1..10 and the selected set's characters; leaves the colours
 // at 10 on 0.

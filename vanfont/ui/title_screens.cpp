@@ -1,0 +1,172 @@
+// The title screen and the farewell picture. The pictures are written here as
+// UTF-8 so that the source shows them; they reach the console as the code
+// page 437 bytes of the same glyphs.
+#include "vanfont/ui/title_screens.h"
+
+#include <string>
+#include <string_view>
+
+#include "platform/cp437.h"
+#include "platform/keyboard.h"
+#include "platform/text_console.h"
+#include "vanfont/ui/toolkit.h"
+
+namespace {
+
+constexpr std::string_view kPresenter = "VANTREL SOFTWARE  PRESENTS";
+
+// "VANFONT" in block letters two blocks wide with a single-line shadow.
+constexpr std::string_view kLogo[] = {
+    "██┐   ██┐  █████┐  ███┐   ██┐ ███████┐  ██████┐  ███┐   ██┐ ████████┐",
+    "██│   ██│ ██┌──██┐ ████┐  ██│ ██┌────┘ ██┌───██┐ ████┐  ██│ └──██┌──┘",
+    "██│   ██│ ███████│ ██┌██┐ ██│ █████┐   ██│   ██│ ██┌██┐ ██│    ██│   ",
+    "└██┐ ██┌┘ ██┌──██│ ██│└██┐██│ ██┌──┘   ██│   ██│ ██│└██┐██│    ██│   ",
+    " └████┌┘  ██│  ██│ ██│ └████│ ██│      └██████┌┘ ██│ └████│    ██│   ",
+    "  └───┘   └─┘  └─┘ └─┘  └───┘ └─┘       └─────┘  └─┘  └───┘    └─┘   ",
+};
+
+constexpr std::string_view kRelease = "Version 1.00  -  Freeware release";
+constexpr std::string_view kCredit = "Designed and written by the Vantrel Software team, 1995.";
+constexpr std::string_view kTerms[] = {
+    "VanFont is freeware: copy it and pass it on to anyone you like, as long",
+    "as it goes whole and unchanged and nobody is asked to pay for it.",
+    "VanFont is a companion of the drawing program of the same family (v3.0)",
+    "and helps you create and edit fonts for it and for compatible software.",
+};
+
+// A smiling face, rows 3 to 11, each row centred on the face's column. Row 6
+// leaves the eye holes three columns either side of the centre.
+constexpr std::string_view kFace[] = {
+    "▄▄▄▄▄▄▄",           "▄█████████▄",     "▄███████████▄",
+    "████ █████ ████",   "▐███████████████▌", "███▀███████▀███",
+    "███▄▄▄▄▄▄▄███",     "▀█████████▀",     "▀▀▀▀▀▀▀",
+};
+constexpr int kLeftFaceCentre = 9;
+constexpr int kRightFaceCentre = 71;
+constexpr int kEyeOffset = 3;
+constexpr int kEyeRow = 6;
+
+// The film strip from column 28, rows 3 to 11: frame, letters of BYE, frame.
+struct StripRow {
+  std::string_view frameLeft, letters, frameRight;
+};
+constexpr StripRow kStrip[] = {
+    {"┌┐┌┐                  ┌┐┌┐", "", ""},
+    {"└┼┼┴──────────────────┴┼┼┘", "", ""},
+    {"┌┼┼┐  ", "╦═╗  ╦  ╦ ╦══╗  ", "┌┼┼┐"},
+    {"││└┘  ", "║ ║  ║  ║ ║     ", "└┘││"},
+    {"││    ", "╠═╩╗ ╚══╣ ╠═    ", "  ││"},
+    {"││┌┐  ", "║  ║    ║ ║     ", "┌┐││"},
+    {"└┼┼┘  ", "╩══╝ ╚══╝ ╩══╝  ", "└┼┼┘"},
+    {"┌┼┼┬──────────────────┬┼┼┐", "", ""},
+    {"└┘└┘                  └┘└┘", "", ""},
+};
+constexpr int kStripColumn = 28;
+constexpr int kPictureTop = 3;
+
+// "VanFont 1.00", each character in a colour of its own, as WriteColourCoded
+// codes: 3 light cyan, 8 cyan, 19 light green, 1 white, 5 light blue,
+// 238 light magenta, 251 yellow.
+constexpr std::string_view kSignOff =
+    "\x03V\x08" "a\x13n\x01" "F\x05o\xEEn\xFBt \x01" "1\x08.\xEE" "0\x03" "0";
+
+// The code page 437 byte that shows `code`; '?' when none does. The search
+// starts at 1 because byte 0 shows as a blank too.
+uint8_t Cp437ByteOf(char32_t code) {
+  for (int byte = 1; byte < 256; ++byte)
+    if (Cp437ToUnicode(static_cast<uint8_t>(byte)) == code) return static_cast<uint8_t>(byte);
+  return '?';
+}
+
+// UTF-8 text (characters below U+10000) as code page 437 bytes.
+std::string Cp437(std::string_view utf8) {
+  std::string bytes;
+  for (size_t i = 0; i < utf8.size();) {
+    auto lead = static_cast<uint8_t>(utf8[i]);
+    int extra = lead < 0x80 ? 0 : lead < 0xE0 ? 1 : 2;
+    char32_t code = extra == 0 ? lead : extra == 1 ? (lead & 0x1F) : (lead & 0x0F);
+    for (int k = 1; k <= extra && i + k < utf8.size(); ++k)
+      code = (code << 6) | (static_cast<uint8_t>(utf8[i + k]) & 0x3F);
+    i += static_cast<size_t>(extra) + 1;
+    bytes += static_cast<char>(code < 0x80 ? static_cast<uint8_t>(code) : Cp437ByteOf(code));
+  }
+  return bytes;
+}
+
+int Utf8Length(std::string_view utf8) {
+  int length = 0;
+  for (char ch : utf8)
+    if ((static_cast<uint8_t>(ch) & 0xC0) != 0x80) ++length;
+  return length;
+}
+
+void WaitForEnter() {
+  constexpr uint8_t kEnter = 13;
+  for (;;) {
+    uint8_t key = ReadKey();
+    if (key == kEnter) return;
+    if (key == 0) ReadKey();  // an extended key's scan code
+  }
+}
+
+void DrawFace(int centre) {
+  for (int i = 0; i < 9; ++i) {
+    std::string_view row = kFace[i];
+    WriteAt(centre - Utf8Length(row) / 2, kPictureTop + i, Cp437(row));
+  }
+}
+
+}  // namespace
+
+void IntroScreen() {
+  SetColours(15, 0);
+  Console().ClearWindow();
+  DrawBox(1, 2, 80, 24, {7, 8, 15}, kSolidFrame, 'F', 15, 0, "");
+  DrawBox(3, 4, 78, 22, {0, 15, 8}, kSolidFrame, 'F', 15, 0, "");
+  SetColours(14, 0);
+  WriteAt(5, 5, RepeatChar(23, ' ') + std::string(kPresenter));
+  SetColours(10, 0);
+  for (int i = 0; i < 6; ++i) WriteAt(5, 7 + i, Cp437(kLogo[i]));
+  WriteAt(5, 13, kRelease);
+  SetColours(11, 0);
+  WriteAt(5, 15, kCredit);
+  SetColours(15, 0);
+  for (int i = 0; i < 4; ++i) WriteAt(5, 17 + i, kTerms[i]);
+  SetColours(128, 7);
+  WriteAt(29, 23, "press <ENTER> to continue");
+  SetCursorShape(kCursorHidden);
+  WaitForEnter();
+}
+
+void FarewellScreen() {
+  SetCursorShape(kCursorHidden);
+  SetColours(7, 0);
+  Console().ClearWindow();
+  Console().GotoXY(1, 3);
+
+  SetColours(14, 0);
+  DrawFace(kLeftFaceCentre);
+  DrawFace(kRightFaceCentre);
+  SetColours(0x8E, 0);
+  for (int centre : {kLeftFaceCentre, kRightFaceCentre}) {
+    WriteAt(centre - kEyeOffset, kEyeRow, "\xDF");
+    WriteAt(centre + kEyeOffset, kEyeRow, "\xDF");
+  }
+
+  for (int i = 0; i < 9; ++i) {
+    const StripRow& row = kStrip[i];
+    SetColours(10, 0);
+    WriteAt(kStripColumn, kPictureTop + i, Cp437(row.frameLeft));
+    SetColours(14, 0);
+    Console().Write(Cp437(row.letters));
+    SetColours(10, 0);
+    Console().Write(Cp437(row.frameRight));
+  }
+
+  Console().GotoXY(35, 12);
+  WriteColourCoded(kSignOff);
+
+  SetColours(7, 0);
+  SetCursorShape(kCursorNormal);
+  Console().GotoXY(1, 15);
+}
