@@ -42,6 +42,7 @@ class TerminalKeys : public KeySource {
  public:
   uint8_t ReadKey() override {
     if (halves_.HasSecondHalf()) return halves_.TakeSecondHalf();
+    standIn_ = false;
     if (!ready_) ready_ = WaitForKey();
     DosKey key = *ready_;
     ready_.reset();
@@ -60,10 +61,15 @@ class TerminalKeys : public KeySource {
     return inputGone_;
   }
 
+  bool LastKeyWasStandIn() const override { return standIn_; }
+
  private:
   DosKey WaitForKey() {
     for (;;) {
-      if (inputGone_) return DosKey{kEnter, 0};
+      if (inputGone_) {
+        standIn_ = true;
+        return DosKey{kEnter, 0};
+      }
       if (bytes_.empty()) {
         PresentConsole();
         if (!Append(ReadTerminalByte(-1))) continue;
@@ -99,6 +105,7 @@ class TerminalKeys : public KeySource {
   std::optional<DosKey> ready_;
   KeyHalves halves_;
   bool inputGone_ = false;
+  bool standIn_ = false;
 };
 
 class ByteStreamKeys : public KeySource {
@@ -125,12 +132,16 @@ class ByteStreamKeys : public KeySource {
     return poll(&waiting, 1, 0) > 0;
   }
 
+  // Every answer from the end of the input on is the stand-in Enter.
+  bool LastKeyWasStandIn() const override { return atEnd_; }
+
  private:
   int fd_;
   bool atEnd_ = false;
 };
 
 KeySource* installed = nullptr;
+void (*keysRanOut)() = nullptr;
 
 KeySource& DefaultSource() {
   static TerminalKeys terminalKeys;
@@ -143,7 +154,14 @@ KeySource& Source() { return installed ? *installed : DefaultSource(); }
 
 }  // namespace
 
-uint8_t ReadKey() { return Source().ReadKey(); }
+uint8_t ReadKey() {
+  KeySource& source = Source();
+  uint8_t key = source.ReadKey();
+  if (keysRanOut && source.LastKeyWasStandIn()) keysRanOut();
+  return key;
+}
+
+void SetKeysRanOutHandler(void (*handler)()) { keysRanOut = handler; }
 
 bool KeyPressed() { return Source().KeyPressed(); }
 

@@ -18,12 +18,21 @@ void Beep();
 // A real pause; the screen is brought up to date first.
 void Delay(int milliseconds);
 
+// Once the keys have run out for good (the end of piped input, a terminal
+// that went away), ReadKey answers Enter for ever. A program whose screens
+// would then wait for ever (Enter never closes them) sets a handler, which
+// ReadKey calls in place of handing out such a stand-in Enter; a handler that
+// returns lets the stand-in through. nullptr removes it.
+void SetKeysRanOutHandler(void (*handler)());
+
 // Where ReadKey and KeyPressed get their keys from.
 class KeySource {
  public:
   virtual ~KeySource() = default;
   virtual uint8_t ReadKey() = 0;
   virtual bool KeyPressed() = 0;
+  // True when the last ReadKey answer stood in for keys that ran out.
+  virtual bool LastKeyWasStandIn() const { return false; }
 };
 
 // Puts `source` in place of the terminal or standard input (nullptr puts

@@ -1,6 +1,7 @@
 // The program's start-up, its three-button menu and the loop that hands each
 // choice to the command that carries it out. The old keyboard-repeat and
-// Ctrl-Break settings have no counterpart on a terminal (see below).
+// Ctrl-Break settings have no counterpart on a terminal (see below); keys
+// that run out for good end the program as a confirmed quit would.
 #include "vanfont/ui/main_menu.h"
 
 #include <optional>
@@ -42,6 +43,14 @@ void LoadFont() {
 void EditCharacter() {
   std::optional<char> ch = AskEditCharacter();
   if (ch) CharacterEditor(*ch);
+}
+
+// Once the keys have run out (piped keys at their end, a terminal gone),
+// every wait would get Enter for ever and no screen could be left: the
+// program leaves as after a confirmed quit instead of spinning.
+[[noreturn]] void LeaveWhenKeysRanOut() {
+  FarewellScreen();
+  EndProgram(0);
 }
 
 void EraseFont() {
@@ -102,6 +111,7 @@ void MainLoop() {
 // Ctrl-Break needs no switching off: the presenter reads the terminal raw, so
 // Ctrl-C and Ctrl-Break arrive as keys that the screens ignore.
 void RunVanFont() {
+  SetKeysRanOutHandler(&LeaveWhenKeysRanOut);
   IntroScreen();
   SetKeyboardRepeat(0);
   ResetWorkspace();
