@@ -31,8 +31,8 @@ TEST(VanFontProgram, PipedKeysAndKeysThatRunOut) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     std::string keys = dir.WriteFile("keys", row.keys);
-    RunResult result = RunProgram(
-        {"sh", "-c", ShellQuote(VANFONT_BINARY) + " <" + ShellQuote(keys)}, inDir);
+    RunResult result =
+        RunProgram({"sh", "-c", ShellQuote(VANFONT_BINARY) + " <" + ShellQuote(keys)}, inDir);
     EXPECT_EQ(result.exitCode, 0) << result.err;
     std::vector<std::string> lines = Lines(result.out);
     ASSERT_EQ(lines.size(), 12u) << result.out;

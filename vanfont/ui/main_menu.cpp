@@ -97,10 +97,18 @@ void MainLoop() {
   bool quit = false;
   while (!quit) {
     switch (MainMenu()) {
-      case MenuChoice::kLoad: LoadFont(); break;
-      case MenuChoice::kSave: SaveDialog(); break;
-      case MenuChoice::kEdit: EditCharacter(); break;
-      case MenuChoice::kErase: EraseFont(); break;
+      case MenuChoice::kLoad:
+        LoadFont();
+        break;
+      case MenuChoice::kSave:
+        SaveDialog();
+        break;
+      case MenuChoice::kEdit:
+        EditCharacter();
+        break;
+      case MenuChoice::kErase:
+        EraseFont();
+        break;
       case MenuChoice::kQuit:
         quit = AskYesNo("Do you want to quit now? (Y/N)", PromptVariant::kRestoring);
         break;

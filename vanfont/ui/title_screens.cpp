@@ -34,13 +34,22 @@ constexpr std::string_view kTerms[] = {
     "and helps you create and edit fonts for it and for compatible software.",
 };
 
-// A smiling face, rows 3 to 11, each row centred on the face's column. Row 6
-// leaves the eye holes three columns either side of the centre.
+// A smiling face, rows 3 to 11, 17 columns centred on the face's column.
+// Row 6 leaves the eye holes three columns either side of the centre.
+// clang-format off
 constexpr std::string_view kFace[] = {
-    "▄▄▄▄▄▄▄",           "▄█████████▄",     "▄███████████▄",
-    "████ █████ ████",   "▐███████████████▌", "███▀███████▀███",
-    "███▄▄▄▄▄▄▄███",     "▀█████████▀",     "▀▀▀▀▀▀▀",
+    "     ▄▄▄▄▄▄▄     ",
+    "   ▄█████████▄   ",
+    "  ▄███████████▄  ",
+    " ████ █████ ████ ",
+    "▐███████████████▌",
+    " ███▀███████▀███ ",
+    "  ███▄▄▄▄▄▄▄███  ",
+    "   ▀█████████▀   ",
+    "     ▀▀▀▀▀▀▀     ",
 };
+// clang-format on
+constexpr int kFaceHalfWidth = 8;
 constexpr int kLeftFaceCentre = 9;
 constexpr int kRightFaceCentre = 71;
 constexpr int kEyeOffset = 3;
@@ -51,14 +60,10 @@ struct StripRow {
   std::string_view frameLeft, letters, frameRight;
 };
 constexpr StripRow kStrip[] = {
-    {"┌┐┌┐                  ┌┐┌┐", "", ""},
-    {"└┼┼┴──────────────────┴┼┼┘", "", ""},
-    {"┌┼┼┐  ", "╦═╗  ╦  ╦ ╦══╗  ", "┌┼┼┐"},
-    {"││└┘  ", "║ ║  ║  ║ ║     ", "└┘││"},
-    {"││    ", "╠═╩╗ ╚══╣ ╠═    ", "  ││"},
-    {"││┌┐  ", "║  ║    ║ ║     ", "┌┐││"},
-    {"└┼┼┘  ", "╩══╝ ╚══╝ ╩══╝  ", "└┼┼┘"},
-    {"┌┼┼┬──────────────────┬┼┼┐", "", ""},
+    {"┌┐┌┐                  ┌┐┌┐", "", ""}, {"└┼┼┴──────────────────┴┼┼┘", "", ""},
+    {"┌┼┼┐  ", "╦═╗  ╦  ╦ ╦══╗  ", "┌┼┼┐"}, {"││└┘  ", "║ ║  ║  ║ ║     ", "└┘││"},
+    {"││    ", "╠═╩╗ ╚══╣ ╠═    ", "  ││"}, {"││┌┐  ", "║  ║    ║ ║     ", "┌┐││"},
+    {"└┼┼┘  ", "╩══╝ ╚══╝ ╩══╝  ", "└┼┼┘"}, {"┌┼┼┬──────────────────┬┼┼┐", "", ""},
     {"└┘└┘                  └┘└┘", "", ""},
 };
 constexpr int kStripColumn = 28;
@@ -68,7 +73,12 @@ constexpr int kPictureTop = 3;
 // codes: 3 light cyan, 8 cyan, 19 light green, 1 white, 5 light blue,
 // 238 light magenta, 251 yellow.
 constexpr std::string_view kSignOff =
-    "\x03V\x08" "a\x13n\x01" "F\x05o\xEEn\xFBt \x01" "1\x08.\xEE" "0\x03" "0";
+    "\x03V\x08"
+    "a\x13n\x01"
+    "F\x05o\xEEn\xFBt \x01"
+    "1\x08.\xEE"
+    "0\x03"
+    "0";
 
 // The code page 437 byte that shows `code`; '?' when none does. The search
 // starts at 1 because byte 0 shows as a blank too.
@@ -93,13 +103,6 @@ std::string Cp437(std::string_view utf8) {
   return bytes;
 }
 
-int Utf8Length(std::string_view utf8) {
-  int length = 0;
-  for (char ch : utf8)
-    if ((static_cast<uint8_t>(ch) & 0xC0) != 0x80) ++length;
-  return length;
-}
-
 void WaitForEnter() {
   constexpr uint8_t kEnter = 13;
   for (;;) {
@@ -111,8 +114,7 @@ void WaitForEnter() {
 
 void DrawFace(int centre) {
   for (int i = 0; i < 9; ++i) {
-    std::string_view row = kFace[i];
-    WriteAt(centre - Utf8Length(row) / 2, kPictureTop + i, Cp437(row));
+    WriteAt(centre - kFaceHalfWidth, kPictureTop + i, Cp437(kFace[i]));
   }
 }
 

@@ -1,4 +1,9 @@
+// The ten function-key sets and the workspace state that outlives single
+// commands. The sets are the codes as drawn; sets 7 and 8 are mostly below 32
+// and must be shown as glyphs, never written as console control codes.
 #include "vanfont/ui/workspace.h"
+
+#include <cassert>
 
 #include "vanfont/font/font_record.h"
 
@@ -29,7 +34,10 @@ void SelectFunctionSet(int n) {
   }
 }
 
-uint8_t FunctionChar(int key) { return TheWorkspace().functionChars[key - 1]; }
+uint8_t FunctionChar(int key) {
+  assert(key >= 1 && key <= kFunctionKeyCount);
+  return TheWorkspace().functionChars[key - 1];
+}
 
 void ResetWorkspace() {
   NewFont(Font());

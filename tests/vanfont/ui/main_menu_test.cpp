@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "platform/text_console.h"
+#include "tests/support/console_area.h"
+#include "tests/support/console_dump.h"
+#include "tests/support/scripted_keyboard.h"
 #include "vanfont/font/font_record.h"
 #include "vanfont/ui/main_screen.h"
 #include "vanfont/ui/toolkit.h"
 #include "vanfont/ui/workspace.h"
-#include "tests/support/console_area.h"
-#include "tests/support/console_dump.h"
-#include "tests/support/scripted_keyboard.h"
 
 namespace {
 
@@ -62,8 +62,8 @@ class TracingKeyboard {
     size_t next = keys_.KeysRead();
     if (next > 0 && script_[next - 1] == 0) return;
     std::string prompt = ConsoleBytes(Console(), 22, 24, 53);
-    bool promptUp = prompt == "Do you want to quit now? (Y/N)" ||
-                    prompt == "Erase font from memory?  (Y/N)";
+    bool promptUp =
+        prompt == "Do you want to quit now? (Y/N)" || prompt == "Erase font from memory?  (Y/N)";
     if (!trace_.empty()) trace_ += ' ';
     trace_ += HighlightedButtons() + (promptUp ? "P" : "");
   }
@@ -84,15 +84,22 @@ TEST(MainMenu, HighlightMovesAndWrapsAndOtherKeysDoNothing) {
       {"Enter on the first button", {kEnter}, MenuChoice::kLoad, "1"},
       {"Down selects the next", {0, kDown, kEnter}, MenuChoice::kSave, "1 2"},
       {"Up on button 1 wraps to 3", {0, kUp, kEnter}, MenuChoice::kEdit, "1 3"},
-      {"Down on button 3 wraps to 1", {0, kDown, 0, kDown, 0, kDown, kEnter}, MenuChoice::kLoad,
+      {"Down on button 3 wraps to 1",
+       {0, kDown, 0, kDown, 0, kDown, kEnter},
+       MenuChoice::kLoad,
        "1 2 3 1"},
-      {"Right acts like Down, Left like Up", {0, kRight, 0, kRight, 0, kLeft, kEnter},
-       MenuChoice::kSave, "1 2 3 2"},
+      {"Right acts like Down, Left like Up",
+       {0, kRight, 0, kRight, 0, kLeft, kEnter},
+       MenuChoice::kSave,
+       "1 2 3 2"},
       {"letters, S and H included, and other extended keys do nothing",
        {'S', 'H', 's', 'h', 'x', ' ', 8, 9, 0, 59, 0, 71, 0, 73, 0, 81, 0, 104, 0, kDown, kEnter},
-       MenuChoice::kSave, "1 1 1 1 1 1 1 1 1 1 1 1 1 1 2"},
+       MenuChoice::kSave,
+       "1 1 1 1 1 1 1 1 1 1 1 1 1 1 2"},
       {"scan codes equal to Enter and Esc are not those keys",
-       {0, kEnter, 0, kEsc, 0, kDown, kEnter}, MenuChoice::kSave, "1 1 1 2"},
+       {0, kEnter, 0, kEsc, 0, kDown, kEnter},
+       MenuChoice::kSave,
+       "1 1 1 2"},
       {"Esc quits from any button", {0, kDown, kEsc}, MenuChoice::kQuit, "1 2"},
       {"Del asks to erase", {0, kUp, 0, kDel}, MenuChoice::kErase, "1 3"},
   };

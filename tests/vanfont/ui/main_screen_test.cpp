@@ -8,11 +8,11 @@
 #include <string>
 
 #include "platform/text_console.h"
+#include "tests/support/console_area.h"
+#include "tests/support/console_dump.h"
 #include "vanfont/font/font_record.h"
 #include "vanfont/ui/toolkit.h"
 #include "vanfont/ui/workspace.h"
-#include "tests/support/console_area.h"
-#include "tests/support/console_dump.h"
 
 namespace {
 
@@ -98,8 +98,9 @@ TEST(FunctionKeyLegend, NumbersAndCharactersOfTheSelectedSet) {
     SelectFunctionSet(row.set);
     FunctionKeyLegend();
     EXPECT_EQ(AreaText(Console(), {45, 23, 75, 23}), std::string(row.text) + "\n");
-    EXPECT_EQ(AreaColours(Console(), {44, 23, 76, 23}, {{"7/0", 'n'}, {"10/0", 'c'}, {"15/0", '.'}}),
-              ".nccnccnccnccnccnccnccnccnccnncc.\n")
+    EXPECT_EQ(
+        AreaColours(Console(), {44, 23, 76, 23}, {{"7/0", 'n'}, {"10/0", 'c'}, {"15/0", '.'}}),
+        ".nccnccnccnccnccnccnccnccnccnncc.\n")
         << "n: number 7/0, c: character and the space after it 10/0";
     WriteAt(1, 1, "z");
     EXPECT_EQ(CellColours(Console(), 1, 1), "10/0") << "the editor relies on 10/0 afterwards";

@@ -20,8 +20,8 @@ void FillWithPattern() {
   console.Reset();
   for (int line = 1; line <= kConsoleLines; ++line)
     for (int column = 1; column <= kConsoleColumns; ++column)
-      console.CellAt(column, line) =
-          ConsoleCell{static_cast<uint8_t>(column * 7 + line), static_cast<uint8_t>(column + line * 3)};
+      console.CellAt(column, line) = ConsoleCell{static_cast<uint8_t>(column * 7 + line),
+                                                 static_cast<uint8_t>(column + line * 3)};
 }
 
 std::vector<ConsoleCell> AllCells() {
@@ -72,7 +72,8 @@ TEST(SaveScreen, RestoreBringsBackCellsCursorAndColours) {
 
     SavedScreen saved = SaveScreen();
     DrawLikeADialog();
-    ASSERT_NE(AllCells(), before) << "the dialog must change the screen for this test to mean anything";
+    ASSERT_NE(AllCells(), before)
+        << "the dialog must change the screen for this test to mean anything";
     RestoreScreen(std::move(saved));
 
     EXPECT_EQ(AllCells(), before);

@@ -106,8 +106,8 @@ TEST(FarewellScreen, PictureColoursAndCursor) {
   EXPECT_EQ(ConsoleBytes(console, 12, 35, 46), "VanFont 1.00");
   std::vector<std::string> signOff;
   for (int column = 35; column <= 46; ++column) signOff.push_back(CellColours(console, column, 12));
-  EXPECT_EQ(signOff, (std::vector<std::string>{"11/0", "3/0", "10/0", "15/0", "9/0", "13/0",
-                                               "14/0", "14/0", "15/0", "3/0", "13/0", "11/0"}));
+  EXPECT_EQ(signOff, (std::vector<std::string>{"11/0", "3/0", "10/0", "15/0", "9/0", "13/0", "14/0",
+                                               "14/0", "15/0", "3/0", "13/0", "11/0"}));
 
   for (int line : {1, 2, 13, 14, 15, 25}) {
     SCOPED_TRACE("line " + std::to_string(line));

@@ -39,8 +39,10 @@ TEST(AskYesNo, KeysThatAnswerAndKeysThatDoNot) {
       {"Esc counts as N", {kEsc}, false, "N"},
       {"other characters wait", {'x', 13, ' ', '1', 'y'}, true, "Y"},
       // Scan codes that equal 'Y', 'N' or Esc are not those keys.
-      {"extended keys are read whole and ignored", {0, 72, 0, 'Y', 0, 'N', 0, kEsc, 0, 21, 'n'},
-       false, "N"},
+      {"extended keys are read whole and ignored",
+       {0, 72, 0, 'Y', 0, 'N', 0, kEsc, 0, 21, 'n'},
+       false,
+       "N"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -71,7 +73,8 @@ TEST(AskYesNo, PlainPromptBoxStaysOnScreen) {
             "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\n");
   EXPECT_EQ(cursorColumn, 55);
   EXPECT_EQ(cursorLine, 22);
-  EXPECT_EQ(ConsoleLineColours(Console(), 22), "14/1*19 8/7*4 15/7*30 8/7*1 14/0*1 8/7*4 15/7*1 14/1*20")
+  EXPECT_EQ(ConsoleLineColours(Console(), 22),
+            "14/1*19 8/7*4 15/7*30 8/7*1 14/0*1 8/7*4 15/7*1 14/1*20")
       << "message 15/7, answer cell 14/0 on the grey box";
   EXPECT_EQ(ConsoleBytes(Console(), 22, 24, 55), "Do you want to save now? (Y/N) N");
 }
