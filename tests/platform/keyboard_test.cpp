@@ -1,5 +1,6 @@
 // Keys of a non-interactive run: bytes from a stream, line ends as Enter, and
-// Enter for ever once the input has ended; and a key source put in and out.
+// Enter for ever once the input has ended, where a program's handler is told
+// in place of each stand-in; and a key source put in and out.
 #include "platform/keyboard.h"
 
 #include <gtest/gtest.h>
@@ -42,6 +43,32 @@ TEST(ByteStreamKeys, BytesLineEndsAndTheEndOfInput) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(KeysFrom(c.input, static_cast<int>(c.expected.size())), c.expected);
   }
+}
+
+int ranOutCalls = 0;
+void CountRanOut() { ++ranOutCalls; }
+
+TEST(ByteStreamKeys, TheRanOutHandlerHearsOfEveryStandInOnly) {
+  int ends[2];
+  ASSERT_EQ(pipe(ends), 0);
+  ASSERT_EQ(write(ends[1], "a\r", 2), 2);
+  close(ends[1]);
+  std::unique_ptr<KeySource> keys = MakeByteStreamKeys(ends[0]);
+  KeySource* previous = SetKeySource(keys.get());
+  ranOutCalls = 0;
+  SetKeysRanOutHandler(&CountRanOut);
+  std::vector<int> calls;
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(ReadKey(), i == 0 ? 'a' : 13);
+    calls.push_back(ranOutCalls);
+  }
+  // A real Enter is not a stand-in; a handler that returns lets Enter through.
+  EXPECT_EQ(calls, (std::vector<int>{0, 0, 1, 2}));
+  SetKeysRanOutHandler(nullptr);
+  ReadKey();
+  EXPECT_EQ(ranOutCalls, 2);
+  SetKeySource(previous);
+  close(ends[0]);
 }
 
 TEST(KeySource, AScriptedKeyboardStandsInAndStepsBack) {
