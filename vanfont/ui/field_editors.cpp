@@ -1,0 +1,139 @@
+// The two field editors share one loop; the file name field only narrows what
+// may be typed and where the cursor may go. Field texts are drawn as glyphs:
+// a name loaded from a file may hold control codes, which must not move the
+// cursor out of the field.
+#include "vanfont/ui/field_editors.h"
+
+#include <string_view>
+
+#include "platform/keyboard.h"
+#include "platform/text_console.h"
+#include "vanfont/ui/toolkit.h"
+
+namespace {
+
+constexpr uint8_t kBackspace = 8;
+constexpr uint8_t kTab = 9;
+constexpr uint8_t kEnter = 13;
+constexpr uint8_t kEsc = 27;
+constexpr uint8_t kNoExitYet = '*';
+
+constexpr uint8_t kScanUp = 72;
+constexpr uint8_t kScanLeft = 75;
+constexpr uint8_t kScanRight = 77;
+constexpr uint8_t kScanDown = 80;
+constexpr uint8_t kScanDel = 83;
+
+constexpr size_t kFileNameLength = 8;
+
+// What a DOS file name may hold, after the change to capitals: no blank, no
+// wildcard, no dot, no path or device separator.
+constexpr bool IsFileNameChar(uint8_t ch) {
+  return (ch >= 33 && ch <= 41) || (ch >= 43 && ch <= 45) || (ch >= 48 && ch <= 57) ||
+         (ch >= 65 && ch <= 90) || ch == 123 || ch == 125 || ch == 126;
+}
+
+// Only a..z change: the upper half of code page 437 is taken as it is.
+uint8_t UpperCase(uint8_t ch) { return ch >= 'a' && ch <= 'z' ? ch - ('a' - 'A') : ch; }
+
+void WriteGlyphsAt(int column, int row, std::string_view text) {
+  Console().GotoXY(column, row);
+  for (char ch : text) Console().PutGlyph(static_cast<uint8_t>(ch));
+}
+
+class FieldEditor {
+ public:
+  FieldEditor(int column, int row, int width, std::string& text, bool fileName)
+      : column_(column), row_(row), width_(width), text_(text), fileName_(fileName) {}
+
+  uint8_t Run() {
+    if (fileName_ && text_.size() > kFileNameLength) text_.resize(kFileNameLength);
+    if (width_ > 0 && text_.size() < static_cast<size_t>(width_)) text_.resize(width_, ' ');
+    WriteGlyphsAt(column_, row_, std::string(Positions(), ' '));
+    WriteGlyphsAt(column_, row_, std::string_view(text_).substr(0, Positions()));
+    Console().GotoXY(column_, row_);
+    uint8_t exitKey = kNoExitYet;
+    while (exitKey == kNoExitYet) {
+      uint8_t key = ReadKey();
+      exitKey = key == 0 ? ExtendedKey(ReadKey()) : OrdinaryKey(UpperCase(key));
+    }
+    return exitKey;
+  }
+
+ private:
+  size_t Positions() const { return width_ > 0 ? static_cast<size_t>(width_) : 0; }
+  char UnderCursor() const { return static_cast<size_t>(p_) < text_.size() ? text_[p_] : ' '; }
+
+  uint8_t ExtendedKey(uint8_t scan) {
+    uint8_t exitKey = kNoExitYet;
+    switch (scan) {
+      case kScanLeft:
+        if (p_ > 0) --p_;
+        break;
+      case kScanRight:
+        if (p_ < width_ - 1 && !(fileName_ && UnderCursor() == ' ')) ++p_;
+        break;
+      case kScanUp:
+        exitKey = kExitUp;
+        break;
+      case kScanDown:
+        exitKey = kExitDown;
+        break;
+      case kScanDel:
+        text_.assign(Positions(), ' ');
+        p_ = 0;
+        WriteGlyphsAt(column_, row_, text_);
+        break;
+      default:
+        break;
+    }
+    Console().GotoXY(column_ + p_, row_);
+    return exitKey;
+  }
+
+  uint8_t OrdinaryKey(uint8_t key) {
+    if (key == kBackspace) {
+      if (p_ > 0 && !(fileName_ && UnderCursor() != ' ')) {
+        text_[p_ - 1] = ' ';
+        --p_;
+        WriteGlyphsAt(column_ + p_, row_, " ");
+        Console().GotoXY(column_ + p_, row_);
+      }
+      return kNoExitYet;
+    }
+    if (key >= 32) {
+      if (p_ < width_ - 1 && (!fileName_ || IsFileNameChar(key))) {
+        WriteGlyphsAt(column_ + p_, row_, std::string(1, static_cast<char>(key)));
+        text_[p_++] = static_cast<char>(key);
+        Console().GotoXY(column_ + p_, row_);
+      }
+      return kNoExitYet;
+    }
+    if (key == kTab || key == kEnter || key == kEsc) return key;
+    return kNoExitYet;
+  }
+
+  int column_, row_, width_;
+  std::string& text_;
+  bool fileName_;
+  int p_ = 0;  // cursor, counted from 0 at the field's first column
+};
+
+void EditField(int column, int row, int background, int textColour, int width, std::string& text,
+               uint8_t& exitKey, bool fileName) {
+  SetColours(textColour, background);
+  SetCursorShape(kCursorField);
+  exitKey = FieldEditor(column, row, width, text, fileName).Run();
+}
+
+}  // namespace
+
+void EditTextField(int column, int row, int background, int textColour, int width,
+                   std::string& text, uint8_t& exitKey) {
+  EditField(column, row, background, textColour, width, text, exitKey, false);
+}
+
+void EditFileNameField(int column, int row, int background, int textColour, int width,
+                       std::string& text, uint8_t& exitKey) {
+  EditField(column, row, background, textColour, width, text, exitKey, true);
+}
