@@ -33,9 +33,9 @@ void DrawGlyph(char ch, const std::string& rows) {
 }
 
 struct EditorRun {
-  std::string position;     // the position display at the last wait
-  std::string fontGlyph;    // the font's glyph at the last wait
-  int cursorColumn = 0;     // the console cursor at the last wait
+  std::string position;   // the position display at the last wait
+  std::string fontGlyph;  // the font's glyph at the last wait
+  int cursorColumn = 0;   // the console cursor at the last wait
   int cursorLine = 0;
 };
 

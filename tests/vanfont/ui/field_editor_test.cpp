@@ -1,8 +1,6 @@
 // The two field editors as tables of key sequences: the text they leave, the
 // exit key, where the cursor stands, and that the field on screen shows the
 // text it holds.
-#include "vanfont/ui/field_editors.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,6 +9,7 @@
 #include "tests/support/console_dump.h"
 #include "tests/support/dos_keys.h"
 #include "tests/support/scripted_keyboard.h"
+#include "vanfont/ui/field_editors.h"
 
 namespace {
 
@@ -55,15 +54,14 @@ TEST(FieldEditors, TextFieldKeys) {
       {"typing overwrites in capitals", text, 20, kNoName20, Typed("ab1\x1b"),
        "AB1AME              ", kKeyEsc, 3},
       {"25 letters keep the first 19; the 20th position stays", text, 20, kNoName20,
-       Keys({Typed("abcdefghijklmnopqrstuvwxy"), {kKeyEnter}}), "ABCDEFGHIJKLMNOPQRS ",
-       kKeyEnter, 19},
+       Keys({Typed("abcdefghijklmnopqrstuvwxy"), {kKeyEnter}}), "ABCDEFGHIJKLMNOPQRS ", kKeyEnter,
+       19},
       {"Right reaches the last position, which typing never writes", text, 20, kNoName20,
        Keys({Repeated(kRight, 25), Typed("z\t")}), kNoName20, kKeyTab, 19},
       {"Left at the first position stays", text, 20, kNoName20, Keys({kLeft, Typed("x\x1b")}),
        "XONAME              ", kKeyEsc, 1},
       {"Left and Right move over the text", text, 20, kNoName20,
-       Keys({kRight, kRight, kRight, kLeft, Typed("-\x1b")}), "NO-AME              ", kKeyEsc,
-       3},
+       Keys({kRight, kRight, kRight, kLeft, Typed("-\x1b")}), "NO-AME              ", kKeyEsc, 3},
       {"Backspace blanks the character before the cursor", text, 20, kNoName20,
        Keys({Typed("ab\x08\x1b")}), "A NAME              ", kKeyEsc, 1},
       {"Backspace at the first position does nothing", text, 20, kNoName20, Typed("\x08\x1b"),
@@ -76,8 +74,8 @@ TEST(FieldEditors, TextFieldKeys) {
       {"other extended keys and control codes do nothing", text, 20, kNoName20,
        Keys({kHome, kEnd, FunctionKey(1), Typed("\x01\x0a\x7f\x1b")}), "\x7fONAME              ",
        kKeyEsc, 1},
-      {"code page 437 characters are typed as they are", text, 20, kNoName20,
-       Typed("\xc4\xe1\x1b"), "\xc4\xe1NAME              ", kKeyEsc, 2},
+      {"code page 437 characters are typed as they are", text, 20, kNoName20, Typed("\xc4\xe1\x1b"),
+       "\xc4\xe1NAME              ", kKeyEsc, 2},
       {"a shorter text from a file keeps its width", text, 5, "BLOCK",
        Keys({Repeated(kRight, 9), Typed("xyz\r")}), "BLOCK", kKeyEnter, 4},
       {"a one-character field takes no typing", text, 1, "A", Typed("b\r"), "A", kKeyEnter, 0},
@@ -107,8 +105,8 @@ TEST(FieldEditors, FileNameFieldKeys) {
        "NONAME   ", kKeyEsc, 0},
       {"blank, dot, star, slashes and the rest are refused", name, 9, "        ",
        Typed(". */\\:;<=>?@[]^_`|\x7f\x80\xe1\x01\x1b"), "         ", kKeyEsc, 0},
-      {"every character a DOS name may hold is taken", name, 9, "        ",
-       Typed("!\"#$%&'()\x1b"), "!\"#$%&'( ", kKeyEsc, 8},
+      {"every character a DOS name may hold is taken", name, 9, "        ", Typed("!\"#$%&'()\x1b"),
+       "!\"#$%&'( ", kKeyEsc, 8},
       {"plus, comma, hyphen, digits, braces, tilde", name, 9, "        ", Typed("+,-09{}~\x1b"),
        "+,-09{}~ ", kKeyEsc, 8},
       {"letters become capitals", name, 9, "        ", Typed("azAZ\r"), "AZAZ     ", kKeyEnter, 4},
