@@ -1,3 +1,4 @@
+// Glyph dumps: the font's cells or the glyph panel of the console, one format.
 #include "tests/support/glyph_dump.h"
 
 #include <functional>
