@@ -17,8 +17,6 @@ std::vector<std::string> PaneEnvironment() {
 }
 
 TEST(EditorSaveTerminal, DrawSaveQuitThenTheFileHoldsTheGlyph) {
-  GTEST_SKIP() << "the main menu and WriteFontFile are still placeholders; enable once both "
-                  "are built";
   if (!TmuxPane::Available()) GTEST_SKIP() << "tmux is not installed; no real terminal to test in";
   TempDir dir;
   TmuxPane pane(80, 25, PaneEnvironment());

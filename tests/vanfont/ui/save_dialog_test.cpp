@@ -160,8 +160,6 @@ TEST_F(SaveDialogTest, ABlankFileNameWritesNothing) {
 }
 
 TEST_F(SaveDialogTest, AnswerYWritesTheNameWithoutBlanksAndVft) {
-  GTEST_SKIP() << "WriteFontFile is still the placeholder that halts; enable once the font "
-                  "file is built";
   GlyphOf(Font(), 1).cells[GlyphCellIndex(3, 2)] = 0xDB;
   // In a child: a failing save ends the process with its runtime error.
   RunResult result = RunInChild([] {
