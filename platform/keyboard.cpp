@@ -142,6 +142,7 @@ class ByteStreamKeys : public KeySource {
 
 KeySource* installed = nullptr;
 void (*keysRanOut)() = nullptr;
+int beeps = 0;
 
 KeySource& DefaultSource() {
   static TerminalKeys terminalKeys;
@@ -165,7 +166,10 @@ void SetKeysRanOutHandler(void (*handler)()) { keysRanOut = handler; }
 
 bool KeyPressed() { return Source().KeyPressed(); }
 
+int BeepCount() { return beeps; }
+
 void Beep() {
+  ++beeps;
   if (TerminalSessionOpen()) {
     RingTerminalBell();
   } else if (isatty(STDERR_FILENO)) {

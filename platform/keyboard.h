@@ -15,6 +15,9 @@ uint8_t ReadKey();
 bool KeyPressed();
 // The terminal's bell.
 void Beep();
+// How many times Beep was called in this process; a bell leaves no other
+// trace that a test could see.
+int BeepCount();
 // A real pause; the screen is brought up to date first.
 void Delay(int milliseconds);
 
