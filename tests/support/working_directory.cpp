@@ -25,6 +25,6 @@ std::string CurrentDirectory() {
 
 bool BecomeRunner() {
   if (!RunningAsRoot()) return true;
-  return ::setgroups(0, nullptr) == 0 && ::setgid(RunnerGid()) == 0 &&
-         ::setuid(RunnerUid()) == 0 && ::geteuid() != 0;
+  return ::setgroups(0, nullptr) == 0 && ::setgid(RunnerGid()) == 0 && ::setuid(RunnerUid()) == 0 &&
+         ::geteuid() != 0;
 }

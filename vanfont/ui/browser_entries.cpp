@@ -93,16 +93,22 @@ std::vector<BrowserEntry> ListEntries(const std::string& currentDirectory, std::
 
 std::string EntryLabel(const BrowserEntry& entry) {
   switch (entry.kind) {
-    case kDirectoryEntry: return "[" + entry.name + "]";
-    case kRootEntry: return "<" + entry.name + ">";
-    default: return entry.name;
+    case kDirectoryEntry:
+      return "[" + entry.name + "]";
+    case kRootEntry:
+      return "<" + entry.name + ">";
+    default:
+      return entry.name;
   }
 }
 
 std::string EntryFullPath(const BrowserEntry& entry) {
   switch (entry.kind) {
-    case kDirectoryEntry: return WithSlash(entry.path) + entry.name;
-    case kRootEntry: return "<" + entry.name + ">";
-    default: return entry.path + entry.name;
+    case kDirectoryEntry:
+      return WithSlash(entry.path) + entry.name;
+    case kRootEntry:
+      return "<" + entry.name + ">";
+    default:
+      return entry.path + entry.name;
   }
 }

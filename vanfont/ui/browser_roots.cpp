@@ -15,11 +15,11 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 24> kPseudoFileSystems = {
-    "autofs",   "binfmt_misc", "bpf",       "cgroup",   "cgroup2",     "configfs",
-    "debugfs",  "devpts",      "devtmpfs",  "efivarfs", "fusectl",     "hugetlbfs",
-    "mqueue",   "nsfs",        "proc",      "pstore",   "rpc_pipefs",  "securityfs",
-    "selinuxfs", "sysfs",      "tracefs",   "fuse.portal", "fuse.gvfsd-fuse", "ramfs"};
+constexpr std::array<std::string_view, 23> kPseudoFileSystems = {
+    "autofs",    "binfmt_misc", "bpf",      "cgroup",      "cgroup2",        "configfs",
+    "debugfs",   "devpts",      "devtmpfs", "efivarfs",    "fusectl",        "hugetlbfs",
+    "mqueue",    "nsfs",        "proc",     "pstore",      "rpc_pipefs",     "securityfs",
+    "selinuxfs", "sysfs",       "tracefs",  "fuse.portal", "fuse.gvfsd-fuse"};
 
 constexpr std::array<std::string_view, 4> kSystemTrees = {"/proc", "/sys", "/dev", "/run"};
 
@@ -124,7 +124,8 @@ std::vector<std::string> MountPointsOf(std::string_view mountTable) {
 std::vector<std::string> BuildDriveList(std::string_view mountTable, const std::string& home) {
   std::vector<std::string> candidates = {"/"};
   if (!home.empty()) candidates.push_back(home);
-  for (std::string& mountPoint : MountPointsOf(mountTable)) candidates.push_back(std::move(mountPoint));
+  for (std::string& mountPoint : MountPointsOf(mountTable))
+    candidates.push_back(std::move(mountPoint));
 
   std::vector<ResolvedRoot> kept;
   for (const std::string& candidate : candidates) {

@@ -209,8 +209,10 @@ bool WalkDirectories(std::string_view mask, BrowserEntry& chosen) {
   for (;;) {
     std::string current = CurrentDirectoryText();
     std::vector<std::string> roots = BuildDriveList();
-    std::vector<BrowserEntry> entries = ListEntries(current, mask, roots, RootHolding(roots, current));
-    for (int row = 1; row <= kListRows; ++row) DrawListRow(entries, row, static_cast<size_t>(row), 18);
+    std::vector<BrowserEntry> entries =
+        ListEntries(current, mask, roots, RootHolding(roots, current));
+    for (int row = 1; row <= kListRows; ++row)
+      DrawListRow(entries, row, static_cast<size_t>(row), 18);
     ListPosition at;
     for (;;) {
       if (RunKeys(entries, at) == kEsc) return false;

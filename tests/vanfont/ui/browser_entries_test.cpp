@@ -35,13 +35,20 @@ TEST(BrowserEntries, MaskMatchesLikeDosWithoutCase) {
     bool matches;
   };
   const Row rows[] = {
-      {"BLOCK.VFT", "*.VFT", true},      {"block.vft", "*.VFT", true},
-      {"Block.Vft", "*.VFT", true},      {".vft", "*.VFT", true},
-      {"a.b.vft", "*.VFT", true},        {"block.vft.bak", "*.VFT", false},
-      {"blockvft", "*.VFT", false},      {"block.vf", "*.VFT", false},
-      {"BLOCK.VFT", "B?OCK.*", true},    {"BLOCK.VFT", "?.VFT", false},
-      {"x", "*", true},                  {"", "*", true},
-      {"\xc3\xa9.VFT", "*.vft", true},   {"aXbXc.vft", "a*b*c.VFT", true},
+      {"BLOCK.VFT", "*.VFT", true},
+      {"block.vft", "*.VFT", true},
+      {"Block.Vft", "*.VFT", true},
+      {".vft", "*.VFT", true},
+      {"a.b.vft", "*.VFT", true},
+      {"block.vft.bak", "*.VFT", false},
+      {"blockvft", "*.VFT", false},
+      {"block.vf", "*.VFT", false},
+      {"BLOCK.VFT", "B?OCK.*", true},
+      {"BLOCK.VFT", "?.VFT", false},
+      {"x", "*", true},
+      {"", "*", true},
+      {"\xc3\xa9.VFT", "*.vft", true},
+      {"aXbXc.vft", "a*b*c.VFT", true},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(std::string(row.name) + " ~ " + row.mask);
@@ -184,7 +191,8 @@ TEST_F(BrowserListing, FontFilesThatCannotBeOpenedAreLeftOut) {
   ASSERT_EQ(run.exitCode, 0) << run.err;
   // The locked directory is listed all the same: Enter on it beeps.
   std::set<std::string> listed;
-  for (size_t start = 0, end; (end = run.out.find(' ', start)) != std::string::npos; start = end + 1)
+  for (size_t start = 0, end; (end = run.out.find(' ', start)) != std::string::npos;
+       start = end + 1)
     listed.insert(run.out.substr(start, end - start));
   EXPECT_EQ(listed, (std::set<std::string>{"D:.", "D:..", "D:locked", "F:mine.vft"}));
 }

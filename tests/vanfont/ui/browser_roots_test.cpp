@@ -73,17 +73,30 @@ TEST(BrowserRoots, DriveListIsCanonicalEnterableAndWithoutDuplicates) {
   temp.MakeDir("my fonts");
   temp.WriteFile("a-file", "x");
   ASSERT_EQ(::symlink((temp / "usb").c_str(), (temp / "usb-link").c_str()), 0);
-  std::string table = "/dev/vda / ext4 rw 0 0\n"
-                      "/dev/b " + temp / "usb" + " vfat rw 0 0\n"
-                      "/dev/c " + temp / "my\\040fonts" + " ext4 rw 0 0\n"
-                      "/dev/d " + temp / "gone" + " ext4 rw 0 0\n"
-                      "/dev/e " + temp / "a-file" + " ext4 rw 0 0\n"
-                      "/dev/f " + temp / "usb-link" + " ext4 rw 0 0\n"
-                      "/dev/g " + temp / "home" + " ext4 rw 0 0\n";
+  std::string table =
+      "/dev/vda / ext4 rw 0 0\n"
+      "/dev/b " +
+      temp / "usb" +
+      " vfat rw 0 0\n"
+      "/dev/c " +
+      temp / "my\\040fonts" +
+      " ext4 rw 0 0\n"
+      "/dev/d " +
+      temp / "gone" +
+      " ext4 rw 0 0\n"
+      "/dev/e " +
+      temp / "a-file" +
+      " ext4 rw 0 0\n"
+      "/dev/f " +
+      temp / "usb-link" +
+      " ext4 rw 0 0\n"
+      "/dev/g " +
+      temp / "home" + " ext4 rw 0 0\n";
   std::string base = Canonical(temp.Path());
   EXPECT_EQ(Joined(BuildDriveList(table, temp / "home")),
             "/|" + base + "/home|" + base + "/usb|" + base + "/my fonts");
-  EXPECT_EQ(Joined(BuildDriveList(table, "")), "/|" + base + "/usb|" + base + "/my fonts|" + base + "/home");
+  EXPECT_EQ(Joined(BuildDriveList(table, "")),
+            "/|" + base + "/usb|" + base + "/my fonts|" + base + "/home");
   EXPECT_EQ(Joined(BuildDriveList("", "/")), "/");
   EXPECT_EQ(Joined(BuildDriveList("", temp / "gone")), "/");
 }
@@ -94,7 +107,10 @@ TEST(BrowserRoots, TheProcessDriveListStartsAtTheTopAndHoldsHome) {
   std::string saved = oldHome ? oldHome : "";
   ::setenv("HOME", temp.Path().c_str(), 1);
   std::vector<std::string> roots = BuildDriveList();
-  if (oldHome) ::setenv("HOME", saved.c_str(), 1); else ::unsetenv("HOME");
+  if (oldHome)
+    ::setenv("HOME", saved.c_str(), 1);
+  else
+    ::unsetenv("HOME");
   ASSERT_GE(roots.size(), 2u);
   EXPECT_EQ(roots[0], "/");
   EXPECT_EQ(roots[1], Canonical(temp.Path()));
@@ -108,8 +124,12 @@ TEST(BrowserRoots, RootHoldingIsTheLongestParentByWholeComponents) {
     const char* expected;
   };
   const Row rows[] = {
-      {"/home/u/fonts", "/home/u"}, {"/home/u", "/home/u"},         {"/home/user2", "/"},
-      {"/home/u/mnt/x", "/home/u/mnt"}, {"/", "/"},                 {"/media/usb2/a", "/"},
+      {"/home/u/fonts", "/home/u"},
+      {"/home/u", "/home/u"},
+      {"/home/user2", "/"},
+      {"/home/u/mnt/x", "/home/u/mnt"},
+      {"/", "/"},
+      {"/media/usb2/a", "/"},
       {"/media/usb", "/media/usb"},
   };
   for (const Row& row : rows) {

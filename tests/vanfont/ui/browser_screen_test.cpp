@@ -4,8 +4,6 @@
 // must not reach the terminal raw, and the ways that end in a beep or a halt.
 // The list box is dumped as entry numbers, one per row ("-" for an empty row,
 // "*" after the highlighted one), numbers as the listing order gives them.
-#include "vanfont/ui/font_browser.h"
-
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -30,6 +28,7 @@
 #include "vanfont/ui/browser_entries.h"
 #include "vanfont/ui/browser_glyphs.h"
 #include "vanfont/ui/browser_roots.h"
+#include "vanfont/ui/font_browser.h"
 #include "vanfont/ui/toolkit.h"
 
 namespace {
@@ -73,7 +72,8 @@ std::string Trimmed(std::string text) { return text.erase(text.find_last_not_of(
 // The list box as entry numbers of `entries`, e.g. "11* 12 13 - - ...".
 std::string ListDump(const std::vector<BrowserEntry>& entries) {
   std::vector<std::string> labels;
-  for (const BrowserEntry& entry : entries) labels.push_back(KeepStart(NameGlyphs(EntryLabel(entry)), 16));
+  for (const BrowserEntry& entry : entries)
+    labels.push_back(KeepStart(NameGlyphs(EntryLabel(entry)), 16));
   std::string dump;
   for (int row = 1; row <= 10; ++row) {
     int line = row + 10;
@@ -100,9 +100,7 @@ std::string ModelDump(size_t selected, size_t count) {
   return dump;
 }
 
-std::string InfoLine(int line) {
-  return Trimmed(ConsoleBytes(Console(), line, 5, 76));
-}
+std::string InfoLine(int line) { return Trimmed(ConsoleBytes(Console(), line, 5, 76)); }
 
 class BrowserScreen : public ::testing::Test {
  protected:
@@ -396,7 +394,8 @@ TEST_F(BrowserScreen, StrangeAndLongNamesAreCutAndShownAsGlyphs) {
     std::string label;  // columns 33..48 of the highlighted row
     std::string info;   // line 3 from column 5
   };
-  std::string longInfo = "\xae" + (here + "/" + longName).substr(here.size() + 1 + longName.size() - 71);
+  std::string longInfo =
+      "\xae" + (here + "/" + longName).substr(here.size() + 1 + longName.size() - 71);
   const Row rows[] = {
       {longName, std::string(15, 'n') + "\xaf", longInfo},
       {"bell\x07\x1b[2J.vft", "bell\x07\x1b[2J.vft", here + "/bell\x07\x1b[2J.vft"},
@@ -462,8 +461,8 @@ TEST_F(BrowserPermissions, ADirectoryThatCannotBeEnteredBeepsAndStays) {
       std::printf("%s result=%s", seen.c_str(), result.path.c_str());
     });
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(run.out, "beeps=1 list=same info=" + here + "/" + name + " in=" + here +
-                           " result=" + kCancel);
+    EXPECT_EQ(run.out,
+              "beeps=1 list=same info=" + here + "/" + name + " in=" + here + " result=" + kCancel);
   }
 }
 
