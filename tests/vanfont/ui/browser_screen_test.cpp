@@ -106,11 +106,18 @@ class BrowserScreen : public ::testing::Test {
  protected:
   void SetUp() override {
     Console().Reset();
-    home_ = std::getenv("HOME") ? std::getenv("HOME") : "";
+    const char* home = std::getenv("HOME");
+    hadHome_ = home != nullptr;
+    if (home) home_ = home;
     // Home is the temporary folder, so the test's own folder is on that root.
     ::setenv("HOME", temp_.Path().c_str(), 1);
   }
-  void TearDown() override { ::setenv("HOME", home_.c_str(), 1); }
+  void TearDown() override {
+    if (hadHome_)
+      ::setenv("HOME", home_.c_str(), 1);
+    else
+      ::unsetenv("HOME");
+  }
 
   // Runs the browser with `keys`; `onWait` looks at the screen before each key.
   BrowseResult Browse(const Keys& keys, std::function<void()> onWait = {}) {
@@ -145,6 +152,7 @@ class BrowserScreen : public ::testing::Test {
 
   TempDir temp_;
   std::string home_;
+  bool hadHome_ = false;
 };
 
 TEST_F(BrowserScreen, FrameFirstListAndInformation) {
@@ -426,8 +434,8 @@ TEST_F(BrowserScreen, StrangeAndLongNamesAreCutAndShownAsGlyphs) {
 class BrowserPermissions : public BrowserScreen {
  protected:
   void SetUp() override {
-    if (!CanRunUnprivileged()) GTEST_SKIP() << "no unprivileged user to run as";
     BrowserScreen::SetUp();
+    if (!CanRunUnprivileged()) GTEST_SKIP() << "no unprivileged user to run as";
   }
 };
 
