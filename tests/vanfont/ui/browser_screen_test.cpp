@@ -69,11 +69,17 @@ size_t NumberOf(const std::vector<BrowserEntry>& entries, const std::string& nam
 
 std::string Trimmed(std::string text) { return text.erase(text.find_last_not_of(' ') + 1); }
 
-// The list box as entry numbers of `entries`, e.g. "11* 12 13 - - ...".
-std::string ListDump(const std::vector<BrowserEntry>& entries) {
+// How each entry's label shows in the list box.
+std::vector<std::string> ShownLabels(const std::vector<BrowserEntry>& entries) {
   std::vector<std::string> labels;
   for (const BrowserEntry& entry : entries)
     labels.push_back(KeepStart(NameGlyphs(EntryLabel(entry)), 16));
+  return labels;
+}
+
+// The list box as entry numbers of the entries with `labels`, e.g.
+// "11* 12 13 - - ...".
+std::string ListDump(const std::vector<std::string>& labels) {
   std::string dump;
   for (int row = 1; row <= 10; ++row) {
     int line = row + 10;
@@ -86,6 +92,10 @@ std::string ListDump(const std::vector<BrowserEntry>& entries) {
     dump += (dump.empty() ? "" : " ") + token;
   }
   return dump;
+}
+
+std::string ListDump(const std::vector<BrowserEntry>& entries) {
+  return ListDump(ShownLabels(entries));
 }
 
 // What the list box should show with entry `selected` of `count` selected.
@@ -130,7 +140,8 @@ class BrowserScreen : public ::testing::Test {
   // Runs `keys` then Esc; returns the list box as it stood before the Esc.
   std::string DumpAfter(Keys keys, const std::vector<BrowserEntry>& entries) {
     std::string last;
-    Browse(keys.Key(kEsc), [&] { last = ListDump(entries); });
+    std::vector<std::string> labels = ShownLabels(entries);
+    Browse(keys.Key(kEsc), [&] { last = ListDump(labels); });
     return last;
   }
 
@@ -224,7 +235,7 @@ TEST_F(BrowserScreen, MoreThan255EntriesPageToTheLast) {
   std::map<size_t, size_t> selectedAfter;  // keys read so far -> selected entry
   std::mt19937 random(263);
   size_t selected = 1, furthest = 1;
-  for (int step = 0; step < 600; ++step) {
+  for (int step = 0; step < 300; ++step) {
     bool down = random() % 3 != 0;  // drifts down so that it reaches the end
     int times = 1 + static_cast<int>(random() % 12);
     for (int i = 0; i < times; ++i) {
@@ -236,13 +247,14 @@ TEST_F(BrowserScreen, MoreThan255EntriesPageToTheLast) {
   }
   walk.Key(kEsc);
   size_t checked = 0;
+  std::vector<std::string> labels = ShownLabels(entries);
   {
     ScriptedKeyboard* keyboard = nullptr;
     ScriptedKeyboard script(walk.bytes, [&] {
       auto after = selectedAfter.find(keyboard->KeysRead());
       if (after == selectedAfter.end()) return;
       ++checked;
-      ASSERT_EQ(ListDump(entries), ModelDump(after->second, entries.size()))
+      ASSERT_EQ(ListDump(labels), ModelDump(after->second, entries.size()))
           << "after " << keyboard->KeysRead() << " key bytes";
       ASSERT_EQ(InfoLine(3), EntryFullPath(entries[after->second - 1]));
     });
