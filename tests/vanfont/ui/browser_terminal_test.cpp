@@ -1,6 +1,7 @@
 // vanfont end to end in a real terminal (a tmux pane of 80x25): a font file
-// written here byte for byte is picked in the browser, loaded, and its glyph
-// A seen in the glyph panel of the character editor.
+// written here byte for byte, in a folder below the start, is picked in the
+// browser and loaded (its name on the status line), and its glyph A seen in
+// the glyph panel of the character editor.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -48,48 +49,89 @@ bool AnyLineHolds(const std::vector<std::string>& screen, const std::string& tex
                      [&](const std::string& line) { return line.find(text) != std::string::npos; });
 }
 
-TEST(BrowserTerminal, LoadAFontAndSeeItsGlyph) {
-  GTEST_SKIP() << "needs the main menu (vmenu), the character editor (vedit) and ReadFontFile "
-                  "(vfont), still placeholders on main";
-  if (!TmuxPane::Available()) GTEST_SKIP() << "tmux is not installed; no real terminal to test in";
-  TempDir temp;
-  temp.WriteFile("BLOCK.VFT", BlockFontBytes());
+// Number (from 1) of `name` in the browser's list of `directory`, worked out
+// as the program will: same folder, same mount table, home as in the pane.
+size_t NumberIn(const std::string& directory, const std::string& home, const std::string& name) {
+  WorkingDirectory in(directory);
+  std::string here = CurrentDirectory();
+  const char* oldHome = std::getenv("HOME");
+  std::string saved = oldHome ? oldHome : "";
+  ::setenv("HOME", home.c_str(), 1);
+  std::vector<std::string> roots = BuildDriveList();
+  if (oldHome)
+    ::setenv("HOME", saved.c_str(), 1);
+  else
+    ::unsetenv("HOME");
+  std::vector<BrowserEntry> entries = ListEntries(here, "*.VFT", roots, RootHolding(roots, here));
+  for (size_t i = 0; i < entries.size(); ++i)
+    if (entries[i].name == name) return i + 1;
+  return 0;
+}
 
-  // The entry number of BLOCK.VFT as the program will list it: same folder,
-  // same mount table, home set to the folder as in the pane.
-  size_t number = 0;
-  std::string fullPath;
-  {
-    WorkingDirectory in(temp.Path());
-    std::string here = CurrentDirectory();
-    std::string home = std::getenv("HOME") ? std::getenv("HOME") : "";
-    ::setenv("HOME", temp.Path().c_str(), 1);
-    std::vector<std::string> roots = BuildDriveList();
-    ::setenv("HOME", home.c_str(), 1);
-    std::vector<BrowserEntry> entries = ListEntries(here, "*.VFT", roots, RootHolding(roots, here));
-    for (size_t i = 0; i < entries.size(); ++i)
-      if (entries[i].name == "BLOCK.VFT") number = i + 1;
-    fullPath = here + "/BLOCK.VFT";
+class BrowserTerminal : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!TmuxPane::Available())
+      GTEST_SKIP() << "tmux is not installed; no real terminal to test in";
+    temp_.WriteFile("fonts/BLOCK.VFT", BlockFontBytes());
   }
-  ASSERT_NE(number, 0u);
 
-  TmuxPane pane(80, 25, {"LANG=C.UTF-8", "TERM=tmux-256color", "PS1=$ ", "HOME=" + temp.Path()});
-  ASSERT_TRUE(pane.Started());
-  pane.TypeLine("cd " + ShellQuote(temp.Path()) + " && " + ShellQuote(VANFONT_BINARY) +
-                "; echo VANFONT-''DONE");
-  ASSERT_TRUE(pane.WaitFor("press <ENTER> to continue"));
-  pane.Press({"Enter"});
-  ASSERT_TRUE(pane.WaitFor("Load Font File"));
-  pane.Press({"Enter"});
-  ASSERT_TRUE(pane.WaitFor("Load A Font"));
-  ASSERT_TRUE(pane.WaitFor("Mask: *.VFT"));
-  for (size_t i = 1; i < number; ++i) pane.Press({"Down"});
-  ASSERT_TRUE(pane.WaitFor(fullPath));
-  ASSERT_TRUE(pane.WaitFor("FileSize: 8048 bytes"));
-  pane.Press({"Enter"});
-  ASSERT_TRUE(pane.WaitFor("-= BLOCK"));
-  EXPECT_FALSE(AnyLineHolds(pane.Screen(), "Load A Font")) << "the browser's screen is gone";
+  // Starts vanfont in the temporary folder, walks into "fonts" and loads
+  // BLOCK.VFT from there; the main menu is back afterwards.
+  void LoadBlockFont(TmuxPane& pane) {
+    size_t fonts = NumberIn(temp_.Path(), temp_.Path(), "fonts");
+    size_t block = NumberIn(temp_ / "fonts", temp_.Path(), "BLOCK.VFT");
+    ASSERT_NE(fonts, 0u);
+    ASSERT_NE(block, 0u);
+    std::string fontsPath;
+    {
+      WorkingDirectory in(temp_ / "fonts");
+      fontsPath = CurrentDirectory();
+    }
+    ASSERT_TRUE(pane.Started());
+    pane.TypeLine("cd " + ShellQuote(temp_.Path()) + " && " + ShellQuote(VANFONT_BINARY) +
+                  "; echo VANFONT-''DONE rc=$?");
+    ASSERT_TRUE(pane.WaitFor("press <ENTER> to continue"));
+    pane.Press({"Enter"});
+    ASSERT_TRUE(pane.WaitFor("Load Font File"));
+    pane.Press({"Enter"});
+    ASSERT_TRUE(pane.WaitFor("Mask: *.VFT"));
+    for (size_t i = 1; i < fonts; ++i) pane.Press({"Down"});
+    pane.Press({"Enter"});
+    ASSERT_TRUE(pane.WaitFor(fontsPath + "/."));
+    for (size_t i = 1; i < block; ++i) pane.Press({"Down"});
+    ASSERT_TRUE(pane.WaitFor(fontsPath + "/BLOCK.VFT"));
+    ASSERT_TRUE(pane.WaitFor("FileSize: 8048 bytes"));
+    pane.Press({"Enter"});
+    ASSERT_TRUE(pane.WaitFor("-= BLOCK"));
+    EXPECT_FALSE(AnyLineHolds(pane.Screen(), "Load A Font")) << "the browser's screen is gone";
+  }
 
+  void Quit(TmuxPane& pane) {
+    pane.Press({"Escape"});
+    ASSERT_TRUE(pane.WaitFor("Do you want to quit now?"));
+    pane.Press({"y"});
+    ASSERT_TRUE(pane.WaitFor("VANFONT-DONE rc=0"));
+  }
+
+  TempDir temp_;
+};
+
+// The path the browser returns is whole: the font is read after the browser
+// went back to the start folder.
+TEST_F(BrowserTerminal, LoadAFontFromAFolderBelow) {
+  TmuxPane pane(80, 25, {"LANG=C.UTF-8", "TERM=tmux-256color", "PS1=$ ", "HOME=" + temp_.Path()});
+  LoadBlockFont(pane);
+  std::vector<std::string> screen = pane.Screen();
+  ASSERT_EQ(screen.size(), 25u);
+  EXPECT_NE(screen[1].find("-= BLOCK =-"), std::string::npos) << screen[1];
+  Quit(pane);
+}
+
+TEST_F(BrowserTerminal, SeeTheLoadedGlyphInTheEditor) {
+  GTEST_SKIP() << "needs the character editor (helper vedit), still a placeholder on main";
+  TmuxPane pane(80, 25, {"LANG=C.UTF-8", "TERM=tmux-256color", "PS1=$ ", "HOME=" + temp_.Path()});
+  LoadBlockFont(pane);
   // Edit, glyph A: X and Y at columns 52 and 53 of line 6, Z at 54 of line 7,
   // right of the panel's solid left side.
   pane.Press({"Down", "Down", "Enter"});
@@ -104,13 +146,9 @@ TEST(BrowserTerminal, LoadAFontAndSeeItsGlyph) {
       << screen[6];
   EXPECT_TRUE(AnyLineHolds(screen, "X=3"));
   EXPECT_TRUE(AnyLineHolds(screen, "Y=2"));
-
   pane.Press({"Escape"});
   ASSERT_TRUE(pane.WaitFor("Load Font File"));
-  pane.Press({"Escape"});
-  ASSERT_TRUE(pane.WaitFor("Do you want to quit now?"));
-  pane.Press({"y"});
-  ASSERT_TRUE(pane.WaitFor("VANFONT-DONE"));
+  Quit(pane);
 }
 
 }  // namespace
