@@ -129,7 +129,6 @@ TEST_F(BrowserTerminal, LoadAFontFromAFolderBelow) {
 }
 
 TEST_F(BrowserTerminal, SeeTheLoadedGlyphInTheEditor) {
-  GTEST_SKIP() << "needs the character editor (helper vedit), still a placeholder on main";
   TmuxPane pane(80, 25, {"LANG=C.UTF-8", "TERM=tmux-256color", "PS1=$ ", "HOME=" + temp_.Path()});
   LoadBlockFont(pane);
   // Edit, glyph A: X and Y at columns 52 and 53 of line 6, Z at 54 of line 7,
