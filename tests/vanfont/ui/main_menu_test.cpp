@@ -11,6 +11,7 @@
 #include "platform/text_console.h"
 #include "tests/support/console_area.h"
 #include "tests/support/console_dump.h"
+#include "tests/support/main_screen_setup.h"
 #include "tests/support/scripted_keyboard.h"
 #include "vanfont/font/font_record.h"
 #include "vanfont/ui/main_screen.h"
@@ -22,15 +23,6 @@ namespace {
 constexpr uint8_t kEnter = 13;
 constexpr uint8_t kEsc = 27;
 constexpr uint8_t kUp = 72, kLeft = 75, kRight = 77, kDown = 80, kDel = 83;
-
-void DrawStartScreen() {
-  Console().Reset();
-  ResetWorkspace();
-  DrawMainScreen();
-  FunctionKeyLegend();
-  DrawMenuItems();
-  HelpPanel(HelpMode::kMenu);
-}
 
 // The buttons whose label shows light cyan, e.g. "2"; "12" would be a fault.
 std::string HighlightedButtons() {

@@ -10,20 +10,12 @@
 #include "platform/text_console.h"
 #include "tests/support/console_area.h"
 #include "tests/support/console_dump.h"
+#include "tests/support/main_screen_setup.h"
 #include "vanfont/font/font_record.h"
 #include "vanfont/ui/toolkit.h"
 #include "vanfont/ui/workspace.h"
 
 namespace {
-
-void DrawWholeMainScreen() {
-  Console().Reset();
-  ResetWorkspace();
-  DrawMainScreen();
-  FunctionKeyLegend();
-  DrawMenuItems();
-  HelpPanel(HelpMode::kMenu);
-}
 
 // A line's glyphs without the trailing blanks.
 std::string LineText(int line) {
@@ -32,7 +24,7 @@ std::string LineText(int line) {
 }
 
 TEST(MainScreen, KeyLines) {
-  DrawWholeMainScreen();
+  DrawStartScreen();
   struct Row {
     int line;
     const char* text;
@@ -67,7 +59,7 @@ TEST(MainScreen, KeyLines) {
 }
 
 TEST(MainScreen, ButtonsRaisedOrSunkenWithTheirLabels) {
-  DrawWholeMainScreen();
+  DrawStartScreen();
   const std::map<std::string, char> legend = {{"15/7", 'W'}, {"8/7", 'd'}, {"11/7", 'c'}};
   // Highlighted: light cyan label, white left-bottom edge, dark grey top-right.
   EXPECT_EQ(AreaColours(Console(), {7, 4, 36, 6}, legend),
@@ -94,7 +86,7 @@ TEST(FunctionKeyLegend, NumbersAndCharactersOfTheSelectedSet) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE("set " + std::to_string(row.set));
-    DrawWholeMainScreen();
+    DrawStartScreen();
     SelectFunctionSet(row.set);
     FunctionKeyLegend();
     EXPECT_EQ(AreaText(Console(), {45, 23, 75, 23}), std::string(row.text) + "\n");
@@ -132,7 +124,7 @@ TEST(HelpPanel, BothModesAndEachCoveringTheOther) {
   const std::map<std::string, char> legend = {{"14/0", 'y'}, {"11/0", 'c'}, {"15/0", '.'}};
   const ConsoleRect inside{5, 18, 39, 23};
 
-  DrawWholeMainScreen();
+  DrawStartScreen();
   EXPECT_EQ(AreaText(Console(), inside), menu);
   EXPECT_EQ(AreaColours(Console(), inside, legend), menuColours);
 
@@ -168,7 +160,7 @@ TEST(ShowFontStatus, NameBetweenMarksAndTheEditingLine) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    DrawWholeMainScreen();
+    DrawStartScreen();
     // What the editor may have left after "Now editing:".
     WriteAt(69, 3, "Q");
     SetText(Font().fontName, row.fontName);
