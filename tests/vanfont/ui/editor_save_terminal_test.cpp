@@ -1,6 +1,7 @@
 // The font editor end to end in a real terminal (a tmux pane of 80x25): draw
 // a few cells of glyph A with typed characters and function keys, save the
-// font under a name of our own, quit, and check the bytes of the .VFT file.
+// font under a name of our own, quit, check the bytes of the .VFT file, then
+// load it in a new run and see the glyph again in the editor.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -74,6 +75,36 @@ TEST(EditorSaveTerminal, DrawSaveQuitThenTheFileHoldsTheGlyph) {
     EXPECT_EQ(bytes.substr(at, 2), "\x01\x01");
     EXPECT_EQ(bytes.substr(at + 2, kGlyphCellCount), std::string(kGlyphCellCount, ' '));
   }
+
+  // A new run loads the file through the browser. E2E.VFT is the last entry
+  // of the list; Down stops there.
+  pane.TypeLine(ShellQuote(VANFONT_BINARY) + "; echo RELOAD-''DONE");
+  ASSERT_TRUE(pane.WaitFor("press <ENTER> to continue"));
+  pane.Press({"Enter"});
+  ASSERT_TRUE(pane.WaitFor("Cursor Control Keys:"));
+  pane.Press({"Enter"});
+  ASSERT_TRUE(pane.WaitFor("Mask: *.VFT"));
+  for (int i = 0; i < 40; ++i) pane.Press({"Down"});
+  ASSERT_TRUE(pane.WaitFor("/E2E.VFT"));
+  pane.Press({"Enter"});
+  ASSERT_TRUE(pane.WaitFor("Now editing:"));
+  pane.Press({"Down", "Down", "Enter"});
+  ASSERT_TRUE(pane.WaitFor("Edit What Character:"));
+  pane.Press({"a"});
+  ASSERT_TRUE(pane.WaitFor("Now editing: A"));
+  ASSERT_TRUE(pane.WaitFor("X=4"));
+  std::vector<std::string> screen = pane.Screen();
+  ASSERT_GE(screen.size(), 7u);
+  // The panel's first two rows: H i ┌ █, then the 13 below H as its glyph ♪.
+  EXPECT_NE(screen[5].find("Hi┌█"), std::string::npos) << screen[5];
+  EXPECT_NE(screen[6].find("█♪ "), std::string::npos) << screen[6];
+  EXPECT_NE(screen[7].find("Y=2"), std::string::npos) << screen[7];
+  pane.Press({"Escape"});
+  ASSERT_TRUE(pane.WaitFor("Cursor Control Keys:"));
+  pane.Press({"Escape"});
+  ASSERT_TRUE(pane.WaitFor("Do you want to quit now? (Y/N)"));
+  pane.Press({"y"});
+  ASSERT_TRUE(pane.WaitFor("RELOAD-DONE"));
 }
 
 }  // namespace
