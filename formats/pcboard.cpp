@@ -5,6 +5,7 @@
 // than 80 characters wrap onto the next row rather than being cut.
 #include "formats/pcboard.h"
 
+#include <array>
 #include <cassert>
 #include <string_view>
 
@@ -18,15 +19,36 @@ constexpr std::string_view kHexDigits = "0123456789ABCDEF";
 constexpr std::string_view kBlankedControls =
     std::string_view("\x00\x03\x07\x08\x09\x0a\x0c\x0d", 8);
 
+// The same two sets as tables by byte: both are asked once per byte read or
+// cell written, where a search of the string would cost a call each time.
+constexpr std::array<int8_t, 256> kDigitValue = [] {
+  std::array<int8_t, 256> value{};
+  value.fill(-1);
+  for (size_t i = 0; i < kHexDigits.size(); ++i)
+    value[static_cast<uint8_t>(kHexDigits[i])] = static_cast<int8_t>(i);
+  return value;
+}();
+constexpr std::array<bool, 256> kIsBlankedControl = [] {
+  std::array<bool, 256> blanked{};
+  for (char c : kBlankedControls) blanked[static_cast<uint8_t>(c)] = true;
+  return blanked;
+}();
+
 constexpr uint8_t kCarriageReturn = 13;
 constexpr uint8_t kLineFeed = 10;
 constexpr uint8_t kHoldMark = '@';
 constexpr uint8_t kColourMark = 'X';
 
 // The value of a code digit, or -1 for anything else (lower case included).
-int CodeDigit(uint8_t digit) {
-  size_t at = kHexDigits.find(static_cast<char>(digit));
-  return at == std::string_view::npos ? -1 : static_cast<int>(at);
+int CodeDigit(uint8_t digit) { return kDigitValue[digit]; }
+
+// The two digits of PcBoardCode, without building a string: the writer asks
+// for them once per cell.
+std::array<char, 2> CodeDigits(uint8_t fore, uint8_t back) {
+  assert((fore & 0x70) == 0 && back < 8);
+  int blink = fore >= kBlink ? 1 : 0;
+  int high = blink * 8 + (back & 7);
+  return {kHexDigits[high], kHexDigits[fore & 15]};
 }
 
 struct PcBoardReader {
@@ -111,18 +133,15 @@ void PcBoardApplyCode(char high, char low, uint8_t& fore, uint8_t& back) {
 }
 
 std::string PcBoardCode(uint8_t fore, uint8_t back) {
-  assert((fore & 0x70) == 0 && back < 8);
-  int blink = fore >= kBlink ? 1 : 0;
-  int high = blink * 8 + (back & 7);
-  return {kHexDigits[high], kHexDigits[fore & 15]};
+  std::array<char, 2> digits = CodeDigits(fore, back);
+  return {digits[0], digits[1]};
 }
 
 void BlankControlCharacters(ScreenBuffer& screen) {
   for (int row = 1; row <= kScreenRows; ++row)
     for (int column = 1; column <= kScreenColumns; ++column) {
       ScreenCell& cell = CellAt(screen, column, row);
-      if (kBlankedControls.find(static_cast<char>(cell.ch)) != std::string_view::npos)
-        cell.ch = ' ';
+      if (kIsBlankedControl[cell.ch]) cell.ch = ' ';
     }
 }
 
@@ -139,25 +158,25 @@ void ReadPcBoardFile(const std::string& fileName, ScreenBuffer& screen) {
 void EncodePcBoard(ScreenBuffer& screen, ByteOutput& output) {
   int lastRow = LastUsedRow(screen, kScreenRows);
   const ScreenCell& first = CellAt(screen, 1, 1);
-  std::string pen = PcBoardCode(first.fore, first.back);
+  std::array<char, 2> pen = CodeDigits(first.fore, first.back);
   output.Write("@X");
-  output.Write(pen);
+  output.Write(std::string_view(pen.data(), pen.size()));
   for (int row = 1; row <= lastRow; ++row) {
     int endColumn = TrimmedEndColumn(screen, row);
     for (int column = 1; column <= endColumn; ++column) {
       const ScreenCell& cell = CellAt(screen, column, row);
-      std::string code = PcBoardCode(cell.fore, cell.back);
+      std::array<char, 2> code = CodeDigits(cell.fore, cell.back);
       // A space never needs its foreground; blink lives in the background digit.
       if (code[0] != pen[0] || (code[1] != pen[1] && cell.ch != ' ')) {
         output.Write("@X");
-        output.Write(code);
+        output.Write(std::string_view(code.data(), code.size()));
         pen = code;
       }
       output.Write(cell.ch);
     }
     if (row != lastRow) output.Write("\r\n");
   }
-  if (pen != "07") output.Write("@X07");
+  if (pen != std::array<char, 2>{'0', '7'}) output.Write("@X07");
 }
 
 void WritePcBoardFile(const std::string& fileName, ScreenBuffer& screen) {

@@ -2,6 +2,8 @@
 // vanish, lines are cut at 80 characters and the screen at 50 rows.
 #include "formats/text.h"
 
+#include <array>
+
 #include "formats/input_file.h"
 #include "formats/output_file.h"
 
@@ -30,6 +32,19 @@ constexpr uint8_t kAdjustedForeground[16][8] = {
     /* 14 */ {0, 9, 10, 11, 0, 13, 4, 15},
     /* 15 */ {0, 0, 10, 11, 0, 13, 4, 15},
 };
+
+// kAdjustedForeground spread over every foreground 0 to 15, unchanged ones
+// included, so that adjusting a whole screen looks up each cell without tests
+// (art mixes dark and bright foregrounds at random).
+constexpr std::array<std::array<uint8_t, 16>, 16> kForegroundAfterAdjust = [] {
+  std::array<std::array<uint8_t, 16>, 16> table{};
+  for (int back = 0; back < 16; ++back)
+    for (int fore = 0; fore < 16; ++fore) {
+      uint8_t adjusted = fore >= 1 && fore <= 7 ? kAdjustedForeground[back][fore] : 0;
+      table[back][fore] = static_cast<uint8_t>(adjusted != 0 ? adjusted : fore);
+    }
+  return table;
+}();
 
 }  // namespace
 
@@ -67,8 +82,7 @@ void WriteTextFile(const std::string& fileName, ScreenBuffer& screen) {
 
 void AdjustForeground(uint8_t back, uint8_t& fore) {
   if (fore >= kBlink) fore = static_cast<uint8_t>(fore - kBlink);
-  if (back < 16 && fore >= 1 && fore <= 7 && kAdjustedForeground[back][fore] != 0)
-    fore = kAdjustedForeground[back][fore];
+  if (back < 16 && fore < 16) fore = kForegroundAfterAdjust[back][fore];
 }
 
 void AdjustForegrounds(ScreenBuffer& screen) {

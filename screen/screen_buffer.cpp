@@ -1,23 +1,24 @@
-// Shared operations on the screen grid.
+// Shared operations on the screen grid. A column's cells lie side by side in
+// memory, so the scans for empty rows go down the columns: after a reset the
+// rows below the content are default cells, and a whole stretch of a column
+// can be compared with a blank one at once instead of cell by cell.
 #include "screen/screen_buffer.h"
 
-#include <algorithm>
-
-// A column's cells lie side by side in memory: copy a blank column into each.
-void ResetScreenBuffer(ScreenBuffer& screen) {
-  static const ScreenCell kBlankColumn[kScreenRows] = {};
-  for (int column = 1; column <= kScreenColumns; ++column)
-    std::copy(kBlankColumn, kBlankColumn + kScreenRows, screen.cells[column] + 1);
-}
-
-int LastUsedRow(const ScreenBuffer& screen, int startRow) {
-  for (int row = startRow; row >= 2; --row)
-    for (int column = kScreenColumns; column >= 1; --column)
-      if (IsUsedCell(CellAt(screen, column, row))) return row;
-  return 1;
-}
+#include <cstring>
 
 namespace {
+
+static_assert(sizeof(ScreenCell) == 3, "cells are compared and copied as bytes");
+
+// Default cells, as many as a column of the screen proper holds.
+const ScreenCell kBlankColumn[kScreenRows] = {};
+
+// True when rows first to last of the column hold only default cells
+// (a light grey space on black), which are never used cells.
+bool IsBlankStretch(const ScreenBuffer& screen, int column, int first, int last) {
+  const size_t cells = static_cast<size_t>(last - first + 1);
+  return std::memcmp(&CellAt(screen, column, first), kBlankColumn, cells * sizeof(ScreenCell)) == 0;
+}
 
 int LastNonEmptyColumn(const ScreenBuffer& screen, int row) {
   for (int column = kScreenColumns; column >= 1; --column)
@@ -56,8 +57,41 @@ void NormaliseRow(ScreenBuffer& screen, int row) {
   }
 }
 
+// What NormaliseRow does to rows without a used cell: every cell is a space
+// on black, and only its foreground can differ from the default.
+void NormaliseEmptyRows(ScreenBuffer& screen, int first, int last) {
+  if (first > last) return;
+  for (int column = 1; column <= kScreenColumns; ++column) {
+    if (IsBlankStretch(screen, column, first, last)) continue;
+    for (int row = first; row <= last; ++row) CellAt(screen, column, row).fore = 7;
+  }
+}
+
 }  // namespace
 
+void ResetScreenBuffer(ScreenBuffer& screen) {
+  for (int column = 1; column <= kScreenColumns; ++column)
+    std::memcpy(&CellAt(screen, column, 1), kBlankColumn, sizeof kBlankColumn);
+}
+
+// The largest row holding a used cell is the largest over the columns; each
+// column only needs looking at below the best row found so far.
+int LastUsedRow(const ScreenBuffer& screen, int startRow) {
+  int lastRow = 1;
+  for (int column = 1; column <= kScreenColumns && lastRow < startRow; ++column) {
+    if (IsBlankStretch(screen, column, lastRow + 1, startRow)) continue;
+    for (int row = startRow; row > lastRow; --row)
+      if (IsUsedCell(CellAt(screen, column, row))) {
+        lastRow = row;
+        break;
+      }
+  }
+  return lastRow;
+}
+
+// Rows past the last used one are all blank, so they take the short way.
 void NormaliseBlanks(ScreenBuffer& screen) {
-  for (int row = 1; row <= kScreenRows; ++row) NormaliseRow(screen, row);
+  const int lastUsedRow = LastUsedRow(screen, kScreenRows);
+  for (int row = 1; row <= lastUsedRow; ++row) NormaliseRow(screen, row);
+  NormaliseEmptyRows(screen, lastUsedRow + 1, kScreenRows);
 }
