@@ -55,18 +55,15 @@ class PendingBytes {
  public:
   explicit PendingBytes(ByteOutput& output) : output_(output) {}
 
-  void Reserve(size_t count) {
+  // Where the next `count` bytes go; Commit(end) then takes those up to `end`.
+  char* Reserve(size_t count) {
     assert(count <= sizeof bytes_);
     if (used_ + count > sizeof bytes_) Flush();
+    return bytes_ + used_;
   }
-  void Add(char byte) {
-    assert(used_ < sizeof bytes_);
-    bytes_[used_++] = byte;
-  }
-  void Add(std::string_view text) {
-    assert(used_ + text.size() <= sizeof bytes_);
-    std::memcpy(bytes_ + used_, text.data(), text.size());  // texts here are a few bytes
-    used_ += text.size();
+  void Commit(const char* end) {
+    assert(end >= bytes_ + used_ && end <= bytes_ + sizeof bytes_);
+    used_ = static_cast<size_t>(end - bytes_);
   }
   void Flush() {
     output_.Write(std::string_view(bytes_, used_));
@@ -77,6 +74,20 @@ class PendingBytes {
   ByteOutput& output_;
   char bytes_[4096];
   size_t used_ = 0;
+};
+
+// The adds between a Reserve and its Commit. The position lives here, in a
+// local object, rather than in PendingBytes: a byte stored through a char
+// pointer may alias any member of an object whose address has left the
+// function, and would force the position back to memory after every byte.
+struct ByteCursor {
+  char* at;
+
+  void Add(char byte) { *at++ = byte; }
+  void Add(std::string_view text) {
+    std::memcpy(at, text.data(), text.size());  // texts here are a few bytes
+    at += text.size();
+  }
 };
 
 // The most a row can take: per cell at most a cursor move for the blanks
@@ -106,13 +117,13 @@ int EndColumn(const ScreenBuffer& screen, int row) {
   return column;
 }
 
-void WriteNumber(int value, PendingBytes& output) {
+void WriteNumber(int value, ByteCursor& output) {
   char digits[4];
   auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
   output.Add(std::string_view(digits, static_cast<size_t>(end - digits)));
 }
 
-void WritePendingBlanks(int count, const AnsiPen& pen, PendingBytes& output) {
+void WritePendingBlanks(int count, const AnsiPen& pen, ByteCursor& output) {
   if (count == 0) return;
   if (pen.back == 0 && count <= kMaxBlanksAsSpaces) {
     for (int i = 0; i < count; ++i) output.Add(' ');
@@ -123,7 +134,7 @@ void WritePendingBlanks(int count, const AnsiPen& pen, PendingBytes& output) {
   output.Add('C');
 }
 
-void WriteColourChange(const AnsiPen& pen, const ScreenCell& cell, PendingBytes& output) {
+void WriteColourChange(const AnsiPen& pen, const ScreenCell& cell, ByteCursor& output) {
   bool newBack = cell.back != pen.back;
   if (cell.fore == pen.fore) {
     if (!newBack) return;
@@ -146,14 +157,15 @@ void WriteColourChange(const AnsiPen& pen, const ScreenCell& cell, PendingBytes&
 }  // namespace
 
 void EncodeAnsi(ScreenBuffer& screen, ByteOutput& destination) {
-  PendingBytes output(destination);
+  PendingBytes pending(destination);
   NormaliseBlanks(screen);
   int lastRow = LastUsedRow(screen, kLastWrittenRow);
-  output.Reserve(kPrologue.size());
-  output.Add(kPrologue);
+  ByteCursor prologue{pending.Reserve(kPrologue.size())};
+  prologue.Add(kPrologue);
+  pending.Commit(prologue.at);
   AnsiPen pen;
   for (int row = 1; row <= lastRow; ++row) {
-    output.Reserve(kMaxRowBytes);
+    ByteCursor output{pending.Reserve(kMaxRowBytes)};
     int endColumn = EndColumn(screen, row);
     int pendingBlanks = 0;
     for (int column = 1; column <= endColumn; ++column) {
@@ -169,13 +181,16 @@ void EncodeAnsi(ScreenBuffer& screen, ByteOutput& destination) {
       output.Add(static_cast<char>(cell.ch));
     }
     // Blanks still pending at the end of the row are dropped.
-    if (row == lastRow) break;
-    if (endColumn == kScreenColumns) output.Add(kRowUp);
-    output.Add(kLineEnd);
+    if (row != lastRow) {
+      if (endColumn == kScreenColumns) output.Add(kRowUp);
+      output.Add(kLineEnd);
+    }
+    pending.Commit(output.at);
   }
-  output.Reserve(kEpilogue.size());
-  output.Add(kEpilogue);
-  output.Flush();
+  ByteCursor epilogue{pending.Reserve(kEpilogue.size())};
+  epilogue.Add(kEpilogue);
+  pending.Commit(epilogue.at);
+  pending.Flush();
 }
 
 void WriteAnsiFile(const std::string& fileName, ScreenBuffer& screen) {

@@ -57,16 +57,6 @@ void NormaliseRow(ScreenBuffer& screen, int row) {
   }
 }
 
-// What NormaliseRow does to rows without a used cell: every cell is a space
-// on black, and only its foreground can differ from the default.
-void NormaliseEmptyRows(ScreenBuffer& screen, int first, int last) {
-  if (first > last) return;
-  for (int column = 1; column <= kScreenColumns; ++column) {
-    if (IsBlankStretch(screen, column, first, last)) continue;
-    for (int row = first; row <= last; ++row) CellAt(screen, column, row).fore = 7;
-  }
-}
-
 }  // namespace
 
 void ResetScreenBuffer(ScreenBuffer& screen) {
@@ -89,9 +79,6 @@ int LastUsedRow(const ScreenBuffer& screen, int startRow) {
   return lastRow;
 }
 
-// Rows past the last used one are all blank, so they take the short way.
 void NormaliseBlanks(ScreenBuffer& screen) {
-  const int lastUsedRow = LastUsedRow(screen, kScreenRows);
-  for (int row = 1; row <= lastUsedRow; ++row) NormaliseRow(screen, row);
-  NormaliseEmptyRows(screen, lastUsedRow + 1, kScreenRows);
+  for (int row = 1; row <= kScreenRows; ++row) NormaliseRow(screen, row);
 }
