@@ -48,6 +48,25 @@ constexpr ColourChange kColourChange[4][4] = {
     {{"0;", "0;", true}, {"0;1;", "0;1;", true}, {"0;5;", "0;5;", true}, {"0;1;5;", "", false}},
 };
 
+// The adds between a Reserve and its Commit. The position lives here, in a
+// local object, rather than in PendingBytes: a byte stored through a char
+// pointer may alias any member of an object whose address has left the
+// function, and would force the position back to memory after every byte.
+struct ByteCursor {
+  char* at;
+  char* end;  // of the room reserved
+
+  void Add(char byte) {
+    assert(at < end);
+    *at++ = byte;
+  }
+  void Add(std::string_view text) {
+    assert(text.size() <= static_cast<size_t>(end - at));
+    std::memcpy(at, text.data(), text.size());  // texts here are a few bytes
+    at += text.size();
+  }
+};
+
 // The writer's bytes gather here and go to the output a block at a time:
 // one call per block instead of one per byte. Room is made once per row
 // (Reserve), so the adds of a row test nothing.
@@ -55,15 +74,15 @@ class PendingBytes {
  public:
   explicit PendingBytes(ByteOutput& output) : output_(output) {}
 
-  // Where the next `count` bytes go; Commit(end) then takes those up to `end`.
-  char* Reserve(size_t count) {
+  // Room for the next `count` bytes; Commit(cursor) then takes what was added.
+  ByteCursor Reserve(size_t count) {
     assert(count <= sizeof bytes_);
     if (used_ + count > sizeof bytes_) Flush();
-    return bytes_ + used_;
+    return {bytes_ + used_, bytes_ + used_ + count};
   }
-  void Commit(const char* end) {
-    assert(end >= bytes_ + used_ && end <= bytes_ + sizeof bytes_);
-    used_ = static_cast<size_t>(end - bytes_);
+  void Commit(const ByteCursor& cursor) {
+    assert(cursor.at >= bytes_ + used_ && cursor.at <= bytes_ + sizeof bytes_);
+    used_ = static_cast<size_t>(cursor.at - bytes_);
   }
   void Flush() {
     output_.Write(std::string_view(bytes_, used_));
@@ -74,20 +93,6 @@ class PendingBytes {
   ByteOutput& output_;
   char bytes_[4096];
   size_t used_ = 0;
-};
-
-// The adds between a Reserve and its Commit. The position lives here, in a
-// local object, rather than in PendingBytes: a byte stored through a char
-// pointer may alias any member of an object whose address has left the
-// function, and would force the position back to memory after every byte.
-struct ByteCursor {
-  char* at;
-
-  void Add(char byte) { *at++ = byte; }
-  void Add(std::string_view text) {
-    std::memcpy(at, text.data(), text.size());  // texts here are a few bytes
-    at += text.size();
-  }
 };
 
 // The most a row can take: per cell at most a cursor move for the blanks
@@ -160,12 +165,12 @@ void EncodeAnsi(ScreenBuffer& screen, ByteOutput& destination) {
   PendingBytes pending(destination);
   NormaliseBlanks(screen);
   int lastRow = LastUsedRow(screen, kLastWrittenRow);
-  ByteCursor prologue{pending.Reserve(kPrologue.size())};
+  ByteCursor prologue = pending.Reserve(kPrologue.size());
   prologue.Add(kPrologue);
-  pending.Commit(prologue.at);
+  pending.Commit(prologue);
   AnsiPen pen;
   for (int row = 1; row <= lastRow; ++row) {
-    ByteCursor output{pending.Reserve(kMaxRowBytes)};
+    ByteCursor output = pending.Reserve(kMaxRowBytes);
     int endColumn = EndColumn(screen, row);
     int pendingBlanks = 0;
     for (int column = 1; column <= endColumn; ++column) {
@@ -185,11 +190,11 @@ void EncodeAnsi(ScreenBuffer& screen, ByteOutput& destination) {
       if (endColumn == kScreenColumns) output.Add(kRowUp);
       output.Add(kLineEnd);
     }
-    pending.Commit(output.at);
+    pending.Commit(output);
   }
-  ByteCursor epilogue{pending.Reserve(kEpilogue.size())};
+  ByteCursor epilogue = pending.Reserve(kEpilogue.size());
   epilogue.Add(kEpilogue);
-  pending.Commit(epilogue.at);
+  pending.Commit(epilogue);
   pending.Flush();
 }
 

@@ -19,8 +19,8 @@ constexpr std::string_view kHexDigits = "0123456789ABCDEF";
 constexpr std::string_view kBlankedControls =
     std::string_view("\x00\x03\x07\x08\x09\x0a\x0c\x0d", 8);
 
-// The same two sets as tables by byte: both are asked once per byte read or
-// cell written, where a search of the string would cost a call each time.
+// The same two sets as tables by byte: they are asked for every code read and
+// every cell of the screen, where a search of the string costs a call each time.
 constexpr std::array<int8_t, 256> kDigitValue = [] {
   std::array<int8_t, 256> value{};
   value.fill(-1);
