@@ -28,11 +28,10 @@ constexpr std::array<int8_t, 256> kDigitValue = [] {
     value[static_cast<uint8_t>(kHexDigits[i])] = static_cast<int8_t>(i);
   return value;
 }();
-constexpr std::array<uint8_t, 256> kAfterBlanking = [] {
-  std::array<uint8_t, 256> after{};
-  for (int ch = 0; ch < 256; ++ch) after[ch] = static_cast<uint8_t>(ch);
-  for (char c : kBlankedControls) after[static_cast<uint8_t>(c)] = ' ';
-  return after;
+constexpr std::array<bool, 256> kIsBlankedControl = [] {
+  std::array<bool, 256> blanked{};
+  for (char c : kBlankedControls) blanked[static_cast<uint8_t>(c)] = true;
+  return blanked;
 }();
 
 constexpr uint8_t kCarriageReturn = 13;
@@ -138,13 +137,11 @@ std::string PcBoardCode(uint8_t fore, uint8_t back) {
   return {digits[0], digits[1]};
 }
 
-// Cell by cell with no order to keep, so down the columns, where the cells lie
-// side by side in memory.
 void BlankControlCharacters(ScreenBuffer& screen) {
-  for (int column = 1; column <= kScreenColumns; ++column)
-    for (int row = 1; row <= kScreenRows; ++row) {
+  for (int row = 1; row <= kScreenRows; ++row)
+    for (int column = 1; column <= kScreenColumns; ++column) {
       ScreenCell& cell = CellAt(screen, column, row);
-      cell.ch = kAfterBlanking[cell.ch];
+      if (kIsBlankedControl[cell.ch]) cell.ch = ' ';
     }
 }
 

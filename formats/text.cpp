@@ -85,11 +85,9 @@ void AdjustForeground(uint8_t back, uint8_t& fore) {
   if (back < 16 && fore < 16) fore = kForegroundAfterAdjust[back][fore];
 }
 
-// Cell by cell with no order to keep, so down the columns, where the cells lie
-// side by side in memory.
 void AdjustForegrounds(ScreenBuffer& screen) {
-  for (int column = 1; column <= kScreenColumns; ++column)
-    for (int row = 1; row <= kScreenRows; ++row) {
+  for (int row = 1; row <= kScreenRows; ++row)
+    for (int column = 1; column <= kScreenColumns; ++column) {
       ScreenCell& cell = CellAt(screen, column, row);
       AdjustForeground(cell.back, cell.fore);
     }
