@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/dos_keys.h"
 #include "platform/keyboard.h"
 #include "platform/text_console.h"
 #include "vanfont/font/font_record.h"
@@ -17,25 +18,7 @@
 
 namespace {
 
-constexpr uint8_t kBackspace = 8;
-constexpr uint8_t kTab = 9;
-constexpr uint8_t kEsc = 27;
 constexpr int kTabStep = 5;
-
-constexpr uint8_t kScanAltU = 22;
-constexpr uint8_t kScanF1 = 59;
-constexpr uint8_t kScanF10 = 68;
-constexpr uint8_t kScanHome = 71;
-constexpr uint8_t kScanUp = 72;
-constexpr uint8_t kScanPgUp = 73;
-constexpr uint8_t kScanLeft = 75;
-constexpr uint8_t kScanRight = 77;
-constexpr uint8_t kScanEnd = 79;
-constexpr uint8_t kScanDown = 80;
-constexpr uint8_t kScanPgDn = 81;
-constexpr uint8_t kScanDel = 83;
-constexpr uint8_t kScanAltF1 = 104;
-constexpr uint8_t kScanAltF10 = 113;
 
 // Cell (column, row) of the glyph stands at (51 + column, 5 + row).
 constexpr int kPanelLeft = 51;
@@ -83,17 +66,9 @@ void PutCell(EditCursor& cursor, uint8_t code) {
   if (cursor.column < kGlyphColumns) ++cursor.column;
 }
 
-// Writes `text` as glyphs: texts from a font file may hold control codes.
-void WriteGlyphs(std::string_view text) {
-  for (char ch : text) Console().PutGlyph(static_cast<uint8_t>(ch));
-}
-
 // Status lines, the Esc hint and the extents as they stand at the start.
 void DrawEditorStatus(char ch) {
-  SetColours(0, 7);
-  WriteAt(50, 2, "-= ");
-  WriteGlyphs(TextOf(Font().fontName));
-  Console().Write(" =-");
+  ShowFontName();
   WriteAt(56, 3, std::string("Now editing: ") + ch);
   WriteAt(53, 4, "Press [ESC] for menu");
   const Glyph& glyph = GlyphOf(Font(), GlyphIndex(ch));
@@ -191,7 +166,7 @@ std::optional<char> AskEditCharacter() {
       ReadKey();  // an extended key is read whole and never taken
       continue;
     }
-    if (key >= 'a' && key <= 'z') key -= 'a' - 'A';
+    key = UpperCaseKey(key);
     if (key == kEsc) return std::nullopt;
     if ((key >= '0' && key <= '9') || (key >= 'A' && key <= 'Z')) {
       WriteAt(30, 13, std::string(1, static_cast<char>(key)));

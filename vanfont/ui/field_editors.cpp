@@ -6,23 +6,14 @@
 
 #include <string_view>
 
+#include "platform/dos_keys.h"
 #include "platform/keyboard.h"
 #include "platform/text_console.h"
 #include "vanfont/ui/toolkit.h"
 
 namespace {
 
-constexpr uint8_t kBackspace = 8;
-constexpr uint8_t kTab = 9;
-constexpr uint8_t kEnter = 13;
-constexpr uint8_t kEsc = 27;
 constexpr uint8_t kNoExitYet = '*';
-
-constexpr uint8_t kScanUp = 72;
-constexpr uint8_t kScanLeft = 75;
-constexpr uint8_t kScanRight = 77;
-constexpr uint8_t kScanDown = 80;
-constexpr uint8_t kScanDel = 83;
 
 constexpr size_t kFileNameLength = 8;
 
@@ -31,14 +22,6 @@ constexpr size_t kFileNameLength = 8;
 constexpr bool IsFileNameChar(uint8_t ch) {
   return (ch >= 33 && ch <= 41) || (ch >= 43 && ch <= 45) || (ch >= 48 && ch <= 57) ||
          (ch >= 65 && ch <= 90) || ch == 123 || ch == 125 || ch == 126;
-}
-
-// Only a..z change: the upper half of code page 437 is taken as it is.
-uint8_t UpperCase(uint8_t ch) { return ch >= 'a' && ch <= 'z' ? ch - ('a' - 'A') : ch; }
-
-void WriteGlyphsAt(int column, int row, std::string_view text) {
-  Console().GotoXY(column, row);
-  for (char ch : text) Console().PutGlyph(static_cast<uint8_t>(ch));
 }
 
 class FieldEditor {
@@ -55,7 +38,7 @@ class FieldEditor {
     uint8_t exitKey = kNoExitYet;
     while (exitKey == kNoExitYet) {
       uint8_t key = ReadKey();
-      exitKey = key == 0 ? ExtendedKey(ReadKey()) : OrdinaryKey(UpperCase(key));
+      exitKey = key == 0 ? ExtendedKey(ReadKey()) : OrdinaryKey(UpperCaseKey(key));
     }
     return exitKey;
   }

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/dos_files.h"
+#include "platform/dos_keys.h"
 #include "platform/io_status.h"
 #include "platform/keyboard.h"
 #include "platform/program_exit.h"
@@ -55,9 +56,6 @@ constexpr std::array<AttributeName, 15> kAttributeNames = {{
     {0x04, "System"},
 }};
 
-constexpr uint8_t kEnter = 13;
-constexpr uint8_t kEsc = 27;
-constexpr uint8_t kScanUp = 72, kScanLeft = 75, kScanRight = 77, kScanDown = 80;
 constexpr uint8_t kUpDownArrow = 18;  // ↕ at the right end of the highlight
 
 constexpr int kListRows = 10;
@@ -76,11 +74,6 @@ struct ListPosition {
   size_t selected = 1;
   int row = 1;
 };
-
-void WriteGlyphsAt(int column, int row, const std::string& glyphs) {
-  Console().GotoXY(column, row);
-  for (char glyph : glyphs) Console().PutGlyph(static_cast<uint8_t>(glyph));
-}
 
 void WriteLabel(const BrowserEntry& entry, int row) {
   WriteGlyphsAt(kLabelColumn, row + kFirstListLine - 1,

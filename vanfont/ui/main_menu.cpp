@@ -6,6 +6,7 @@
 
 #include <optional>
 
+#include "platform/dos_keys.h"
 #include "platform/keyboard.h"
 #include "platform/program_exit.h"
 #include "vanfont/font/font_record.h"
@@ -20,13 +21,6 @@
 
 namespace {
 
-constexpr uint8_t kEnter = 13;
-constexpr uint8_t kEsc = 27;
-constexpr uint8_t kScanUp = 72;
-constexpr uint8_t kScanLeft = 75;
-constexpr uint8_t kScanRight = 77;
-constexpr uint8_t kScanDown = 80;
-constexpr uint8_t kScanDel = 83;
 constexpr int kButtonCount = 3;
 
 void LoadFont() {

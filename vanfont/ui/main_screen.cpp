@@ -121,10 +121,14 @@ void FunctionKeyLegend() {
 
 // The name comes from a file, so its bytes are shown as glyphs: a stray
 // control code must not move the cursor over the rest of the screen.
-void ShowFontStatus() {
+void ShowFontName() {
   SetColours(0, 7);
   WriteAt(50, 2, "-= ");
-  for (char ch : TextOf(Font().fontName)) Console().PutGlyph(static_cast<uint8_t>(ch));
+  WriteGlyphs(TextOf(Font().fontName));
   Console().Write(" =-");
+}
+
+void ShowFontStatus() {
+  ShowFontName();
   WriteAt(56, 3, "Now editing:  ");
 }

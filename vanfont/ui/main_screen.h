@@ -13,4 +13,7 @@ void HelpPanel(HelpMode mode);
 // The numbers 1..10 and the selected set's characters; leaves the colours
 // at 10 on 0.
 void FunctionKeyLegend();
+// "-= name =-" on the top status line, in 0 on 7.
+void ShowFontName();
+// The font name, and "Now editing:" with nothing after it.
 void ShowFontStatus();

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "platform/dos_keys.h"
 #include "platform/keyboard.h"
 #include "platform/text_console.h"
 #include "vanfont/font/font_record.h"
@@ -17,9 +18,6 @@
 
 namespace {
 
-constexpr uint8_t kTab = 9;
-constexpr uint8_t kEnter = 13;
-constexpr uint8_t kEsc = 27;
 constexpr int kFileNameWidth = 9;
 constexpr size_t kFileNameLength = 8;
 constexpr size_t kFontNameLength = 20;
@@ -33,11 +31,6 @@ struct SaveFields {
   std::string fileName;
   std::string description;
 };
-
-void WriteGlyphsAt(int column, int row, std::string_view text) {
-  Console().GotoXY(column, row);
-  for (char ch : text) Console().PutGlyph(static_cast<uint8_t>(ch));
-}
 
 void DrawDialog() {
   DrawBox(20, 6, 60, 19, {7, 8, 15}, kSolidFrame, 'F', 15, 0, "");

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/cp437.h"
+#include "platform/dos_keys.h"
 #include "platform/keyboard.h"
 #include "platform/text_console.h"
 #include "vanfont/ui/toolkit.h"
@@ -104,7 +105,6 @@ std::string Cp437(std::string_view utf8) {
 }
 
 void WaitForEnter() {
-  constexpr uint8_t kEnter = 13;
   for (;;) {
     uint8_t key = ReadKey();
     if (key == kEnter) return;

@@ -57,6 +57,15 @@ void WriteAt(int column, int row, std::string_view text) {
   Console().Write(text);
 }
 
+void WriteGlyphs(std::string_view text) {
+  for (char ch : text) Console().PutGlyph(static_cast<uint8_t>(ch));
+}
+
+void WriteGlyphsAt(int column, int row, std::string_view text) {
+  Console().GotoXY(column, row);
+  WriteGlyphs(text);
+}
+
 void DrawBox(int x1, int y1, int x2, int y2, BoxColours colours, int style, char fill,
              int titleText, int titleBackground, std::string_view title) {
   SetCursorShape(kCursorHidden);
@@ -107,11 +116,20 @@ void LabelBox(int x1, int y1, int x2, int y2, BoxColours colours, int labelColou
 void WriteMarked(std::string_view text) {
   for (char ch : text) {
     switch (ch) {
-      case '#': SetColours(0, 7); break;
-      case '@': SetColours(7, 0); break;
-      case '$': SetColours(15, 7); break;
-      case '&': SetColours(3, 0); break;
-      default: Console().Write(static_cast<uint8_t>(ch));
+      case '#':
+        SetColours(0, 7);
+        break;
+      case '@':
+        SetColours(7, 0);
+        break;
+      case '$':
+        SetColours(15, 7);
+        break;
+      case '&':
+        SetColours(3, 0);
+        break;
+      default:
+        Console().Write(static_cast<uint8_t>(ch));
     }
   }
 }
@@ -121,15 +139,24 @@ namespace {
 // The text colour a code byte of WriteColourCoded selects, or -1.
 int ColourOfCode(uint8_t code) {
   switch (code) {
-    case 1: return 15;
-    case 3: return 11;
-    case 5: return 9;
-    case 8: return 3;
-    case 19: return 10;
-    case 135: return 7;
-    case 238: return 13;
-    case 251: return 14;
-    default: return -1;
+    case 1:
+      return 15;
+    case 3:
+      return 11;
+    case 5:
+      return 9;
+    case 8:
+      return 3;
+    case 19:
+      return 10;
+    case 135:
+      return 7;
+    case 238:
+      return 13;
+    case 251:
+      return 14;
+    default:
+      return -1;
   }
 }
 

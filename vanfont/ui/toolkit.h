@@ -26,6 +26,10 @@ void SetCursorShape(uint16_t shape);
 std::string RepeatChar(int count, uint8_t ch);
 // Moves the cursor to (column, row) and writes the text at it.
 void WriteAt(int column, int row, std::string_view text);
+// Writes every byte as its glyph, control codes included: for texts that
+// come from files, which must not move the cursor or ring.
+void WriteGlyphs(std::string_view text);
+void WriteGlyphsAt(int column, int row, std::string_view text);
 
 struct BoxColours {
   int background;

@@ -1,16 +1,14 @@
 #include "vanfont/ui/yes_no_prompt.h"
 
-#include <cctype>
 #include <optional>
 
+#include "platform/dos_keys.h"
 #include "platform/keyboard.h"
 #include "platform/text_console.h"
 #include "vanfont/ui/screen_save.h"
 #include "vanfont/ui/toolkit.h"
 
 namespace {
-
-constexpr uint8_t kEsc = 27;
 
 // Reads keys until Y, N or Esc; extended keys are read whole and ignored.
 uint8_t ReadYesNoKey() {
@@ -20,7 +18,7 @@ uint8_t ReadYesNoKey() {
       ReadKey();
       continue;
     }
-    key = static_cast<uint8_t>(std::toupper(key));
+    key = UpperCaseKey(key);
     if (key == 'Y' || key == 'N' || key == kEsc) return key;
   }
 }
