@@ -17,6 +17,7 @@ programs; vanfont edits block-letter fonts; vanbanner writes text in them.")
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_STRIP_FILES ON)
 # Only needed to build the Pascal programs that `vfor -p` writes.
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS fp-compiler)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
