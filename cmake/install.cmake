@@ -1,22 +1,21 @@
 # What `cmake --install` puts where: the programs, their man pages, the Pascal
 # display library for generated programs, the sample fonts where vanbanner
-# looks for them, and the sample screens as documentation. Included after
-# every program target exists, so a program added later is installed once its
-# target is there.
+# looks for them, and the sample screens as documentation.
 include(GNUInstallDirs)
 
 install(TARGETS vfor vanfont RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-if(TARGET vanbanner)
-  install(TARGETS vanbanner RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-endif()
+install(FILES man/vfor.1 man/vanfont.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
-# A man page per installed program: a page without its program would
-# describe a command that is not there.
-set(VANTREL_MAN_PAGES man/vfor.1 man/vanfont.1)
-if(TARGET vanbanner)
-  list(APPEND VANTREL_MAN_PAGES man/vanbanner.1)
-endif()
-install(FILES ${VANTREL_MAN_PAGES} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# vanbanner and its man page, once its target exists. Deferred to the end of
+# the top folder so that the order of the target and this file does not
+# matter; a man page without its program would describe a missing command.
+function(vantrel_install_vanbanner)
+  if(TARGET vanbanner)
+    install(TARGETS vanbanner RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+    install(FILES man/vanbanner.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  endif()
+endfunction()
+cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL vantrel_install_vanbanner)
 
 install(FILES pascal/vforlib.pas pascal/README
         DESTINATION ${CMAKE_INSTALL_DATADIR}/vantrel/pascal)
