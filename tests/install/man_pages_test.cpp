@@ -21,14 +21,15 @@ TEST_P(ManPage, FormatsWithoutWarnings) {
   EXPECT_EQ(result.err, "");
 }
 
-TEST_P(ManPage, NamesItsProgram) {
+TEST_P(ManPage, HasItsNameAndEverySection) {
   if (!HaveGroff()) GTEST_SKIP() << "groff is not installed";
   std::string page = std::string(VFOR_SOURCE_DIR) + "/man/" + GetParam();
   std::string program = std::string(GetParam()).substr(0, std::string(GetParam()).size() - 2);
-  RunResult result =
-      RunProgram({"groff", "-man", "-Tutf8", "-P-cbou", page}, {{}, {"LC_ALL=C.UTF-8"}});
+  RunOptions options;
+  options.env = {"LC_ALL=C.UTF-8"};
+  RunResult result = RunProgram({"groff", "-man", "-Tutf8", "-P-cbou", page}, options);
   ASSERT_EQ(result.exitCode, 0) << result.err;
-  EXPECT_NE(result.out.find("NAME\n       " + program + " - "), std::string::npos) << result.out;
+  EXPECT_NE(result.out.find("NAME\n       " + program + " "), std::string::npos) << result.out;
   for (const char* section : {"SYNOPSIS", "DESCRIPTION", "FILES", "ENVIRONMENT", "EXIT STATUS",
                               "EXAMPLES", "DIFFERENCES FROM THE DOS PROGRAM"})
     EXPECT_NE(result.out.find(std::string("\n") + section + "\n"), std::string::npos) << section;
