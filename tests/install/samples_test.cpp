@@ -3,6 +3,7 @@
 // cells in what its format keeps, so a stale or damaged sample shows here.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "formats/screen_formats.h"
@@ -16,6 +17,8 @@ struct Sample {
   const char* file;
   char letter;
 };
+
+void PrintTo(const Sample& sample, std::ostream* out) { *out << sample.file; }
 
 const Sample kAnsiSample{"welcome.ans", 'A'};
 const Sample kConversions[] = {{"welcome.mnu", 'M'},
