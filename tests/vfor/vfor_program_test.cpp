@@ -272,7 +272,9 @@ TEST(VforProgram, AccessDeniedToSave) {
 TEST(VforProgram, StandardOutputAsTheOutputFile) {
   TempDir dir;
   dir.WriteFile("in.txt", "piped screen");
-  RunResult result = RunVfor({"-c", "in.txt", "T", "/dev/stdout", "T"}, In(dir));
+  RunOptions options;  // as ourselves: the pipe is ours, nobody may not open it
+  options.cwd = dir.Path();
+  RunResult result = RunVfor({"-c", "in.txt", "T", "/dev/stdout", "T"}, options);
   EXPECT_EQ(result.exitCode, 0);
   EXPECT_TRUE(result.out.starts_with("piped screen")) << result.out;
   EXPECT_NE(result.out.find("STATUS: in.txt converted to /dev/stdout"), std::string::npos);

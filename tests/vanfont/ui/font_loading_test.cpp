@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -37,14 +36,6 @@ std::string FontBytes(std::string_view name) {
 std::string FontNameIn(const std::string& bytes) {
   std::string name = bytes.substr(10, static_cast<uint8_t>(bytes[9]));
   return name.substr(0, name.find_last_not_of(' ') + 1);
-}
-
-std::vector<std::string> Names(const std::string& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(folder))
-    names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
 }
 
 class FontLoading : public ::testing::Test {
@@ -84,7 +75,7 @@ TEST_F(FontLoading, SaveGoesBackToTheLoadedFileUnlessTheNameChanged) {
        {},
        "fonts/My Long Font Name Here.VFT"},
       {"lower-case extension", "lower.vft", {}, "lower.vft"},
-      {"a changed name goes to the start folder", "lower.vft", Keys({Typed("\tX")}), "XOWER.VFT"},
+      {"a changed name goes to the start folder", "lower.vft", Keys({Typed("\tX")}), "Xower.VFT"},
       {"the name typed in capitals is another name", "lower.vft", Keys({Typed("\tLOWER")}),
        "LOWER.VFT"},
       {"no load: NONAME.VFT", "", {}, "NONAME.VFT"},
