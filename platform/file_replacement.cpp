@@ -25,6 +25,8 @@ constexpr int kNameAttempts = 8;
 // Starts with '.': hidden in listings, and never taken for a screen or a font.
 constexpr const char* kTemporaryPrefix = ".save-";
 
+bool unnamedFilesAvailable = true;
+
 std::string DirectoryOf(const std::string& path) {
   size_t slash = path.rfind('/');
   if (slash == std::string::npos) return ".";
@@ -71,6 +73,14 @@ std::string TemporaryName(const std::string& directory) {
   return name;
 }
 
+int OpenUnnamed(const std::string& directory) {
+  if (!unnamedFilesAvailable) {
+    errno = EOPNOTSUPP;
+    return -1;
+  }
+  return ::open(directory.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+}
+
 bool NoUnnamedFiles(int error) { return error == EOPNOTSUPP || error == EISDIR || error == EINVAL; }
 
 bool DiskFull(int error) { return error == ENOSPC || error == EDQUOT; }
@@ -87,6 +97,10 @@ void SyncDirectory(const std::string& directory) {
 }  // namespace
 
 FileReplacement::~FileReplacement() { Abandon(); }
+
+void FileReplacement::SetUnnamedFilesAvailable(bool available) {
+  unnamedFilesAvailable = available;
+}
 
 void FileReplacement::Create(const std::string& fileName, ReadOnlyTarget readOnly) {
   Abandon();
@@ -114,7 +128,7 @@ void FileReplacement::Create(const std::string& fileName, ReadOnlyTarget readOnl
 // False when the target has to be written in place instead.
 bool FileReplacement::CreateTemporary() {
   kind_ = Kind::kUnnamed;
-  fd_ = ::open(directory_.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+  fd_ = OpenUnnamed(directory_);
   for (int attempt = 0; fd_ < 0 && NoUnnamedFiles(errno) && attempt < kNameAttempts; ++attempt) {
     kind_ = Kind::kNamed;
     temporary_ = TemporaryName(directory_);

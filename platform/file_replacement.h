@@ -33,6 +33,10 @@ class FileReplacement {
   // written in place keeps what reached it).
   void Abandon();
 
+  // For tests: acts as on a file system without O_TMPFILE, so that the named
+  // temporary file's paths can be checked on any machine.
+  static void SetUnnamedFilesAvailable(bool available);
+
  private:
   enum class Kind { kNone, kUnnamed, kNamed, kInPlace };
 

@@ -1,6 +1,7 @@
 // A new version of a file: replaced only when complete, mode and links kept,
 // nothing left behind on any failure; devices, FIFOs and folders that take no
 // new file written in place; a full file system keeps the old file whole.
+// The named temporary file of file systems without O_TMPFILE is checked too.
 #include "platform/file_replacement.h"
 
 #include <dirent.h>
@@ -45,7 +46,10 @@ void WriteText(const FileReplacement& file, const std::string& text) {
 class FileReplacementTest : public ::testing::Test {
  protected:
   void SetUp() override { TakeIoStatus(); }
-  void TearDown() override { TakeIoStatus(); }
+  void TearDown() override {
+    TakeIoStatus();
+    FileReplacement::SetUnnamedFilesAvailable(true);
+  }
   TempDir dir_;
 };
 
@@ -80,6 +84,37 @@ TEST_F(FileReplacementTest, AbandonKeepsTheOldFileAndLeavesNothing) {
     WriteText(dropped, "half");
   }
   EXPECT_EQ(ReadWholeFile(target), "old");
+  EXPECT_EQ(Names(dir_.Path()), std::vector<std::string>{"out.txt"});
+}
+
+// Where the file system has no O_TMPFILE: a hidden named file, renamed over
+// the target on commit and removed on every other path.
+TEST_F(FileReplacementTest, WithoutUnnamedFilesAHiddenFileIsRemovedOnEveryPath) {
+  FileReplacement::SetUnnamedFilesAvailable(false);
+  std::string target = dir_.WriteFile("out.txt", "old", 0640);
+  {
+    FileReplacement file;
+    file.Create(target);
+    ASSERT_EQ(PeekIoStatus(), 0);
+    WriteText(file, "new content");
+    std::vector<std::string> names = Names(dir_.Path());
+    ASSERT_EQ(names.size(), 2u);
+    EXPECT_TRUE(names[0].starts_with(".save-")) << names[0];
+    file.Commit();
+  }
+  EXPECT_EQ(TakeIoStatus(), 0);
+  EXPECT_EQ(ReadWholeFile(target), "new content");
+  EXPECT_EQ(FileMode(target), 0640);
+  {
+    FileReplacement file;
+    file.Create(target);
+    WriteText(file, "half");
+    file.Abandon();
+    FileReplacement dropped;
+    dropped.Create(dir_ / "new.txt");
+    WriteText(dropped, "half");
+  }
+  EXPECT_EQ(ReadWholeFile(target), "new content");
   EXPECT_EQ(Names(dir_.Path()), std::vector<std::string>{"out.txt"});
 }
 
@@ -230,19 +265,24 @@ TEST_F(FileReplacementTest, FullFileSystemKeepsTheOldFile) {
     first.Write(old);
     first.Close();
     if (TakeIoStatus() != 0) _exit(90);
-    ByteOutput output;
-    output.Create(target);
-    if (TakeIoStatus() != 0) _exit(91);
-    output.Write(std::string(100000, 'n'));
-    output.Close();
-    std::printf("code %d, old file %s,", TakeIoStatus(),
-                ReadWholeFile(target) == old ? "whole" : "damaged");
-    for (const std::string& name : Names(mountPoint)) std::printf(" %s", name.c_str());
-    std::printf("\n");
+    for (bool unnamed : {true, false}) {
+      FileReplacement::SetUnnamedFilesAvailable(unnamed);
+      ByteOutput output;
+      output.Create(target);
+      if (TakeIoStatus() != 0) _exit(91);
+      output.Write(std::string(100000, 'n'));
+      output.Close();
+      std::printf("code %d, old file %s,", TakeIoStatus(),
+                  ReadWholeFile(target) == old ? "whole" : "damaged");
+      for (const std::string& name : Names(mountPoint)) std::printf(" %s", name.c_str());
+      std::printf("\n");
+    }
   });
   if (result.exitCode == 97) GTEST_SKIP() << "mounting a tmpfs is not allowed here";
   ASSERT_EQ(result.exitCode, 0) << result.err;
-  EXPECT_EQ(result.out, "code 101, old file whole, out.txt\n");
+  EXPECT_EQ(result.out,
+            "code 101, old file whole, out.txt\n"
+            "code 101, old file whole, out.txt\n");
 }
 
 }  // namespace
