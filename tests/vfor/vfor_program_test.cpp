@@ -211,6 +211,9 @@ TEST(VforProgram, OutputFileProtocol) {
                      "in.txt converted to fresh.txt");
   EXPECT_EQ(ReadWholeFile(dir / "fresh.txt"), "new");
   EXPECT_NE(FileMode(dir / "fresh.txt") & 0200, 0) << "a new file ends writable";
+  mode_t mask = ::umask(0);
+  ::umask(mask);
+  EXPECT_EQ(FileMode(dir / "fresh.txt"), static_cast<int>(0666 & ~mask)) << "a plain create's mode";
 }
 
 TEST(VforProgram, UnreadableInputIsADiskReadErrorAndWritesNothing) {
