@@ -2,6 +2,7 @@
 #include "platform/byte_input.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -9,7 +10,31 @@
 
 namespace {
 constexpr size_t kBufferSize = 64 * 1024;
+
+// Opens without waiting (a FIFO or device put where the file was found would
+// block a plain open for ever), then reads as usual. A FIFO or device is no
+// input file: 2, the code of a file that is not there. A folder is left to
+// fail at the read with 5, as it always did.
+int OpenRegularFile(const std::string& fileName) {
+  int fd = ::open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    RecordIoStatus(DosCodeForErrno(errno, FileOperation::kOpenForReading));
+    return -1;
+  }
+  struct stat info;
+  int flags = ::fcntl(fd, F_GETFL);
+  if (::fstat(fd, &info) != 0 || !(S_ISREG(info.st_mode) || S_ISDIR(info.st_mode))) {
+    RecordIoStatus(kFileNotFound);
+  } else if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+    RecordIoStatus(DosCodeForErrno(errno, FileOperation::kOpenForReading));
+  } else {
+    return fd;
+  }
+  ::close(fd);
+  return -1;
 }
+
+}  // namespace
 
 ByteInput::ByteInput(std::span<const uint8_t> bytes) : data_(bytes.data()), length_(bytes.size()) {
   FindStop();
@@ -25,11 +50,8 @@ void ByteInput::Open(const std::string& fileName) {
   isFile_ = true;
   data_ = nullptr;
   position_ = length_ = stop_ = 0;
-  int fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    RecordIoStatus(DosCodeForErrno(errno, FileOperation::kOpenForReading));
-    return;
-  }
+  int fd = OpenRegularFile(fileName);
+  if (fd < 0) return;
   fd_ = fd;
   buffer_.resize(kBufferSize);
   data_ = buffer_.data();
@@ -64,7 +86,6 @@ bool ByteInput::Refill() {
     }
     if (got == 0) return false;
     if (errno == EINTR) continue;
-    // A directory opened by name fails here with EISDIR: DOS could not read it either.
     RecordIoStatus(DosCodeForErrno(errno, FileOperation::kRead));
     return false;
   }

@@ -22,7 +22,8 @@ class ByteInput {
   ByteInput(const ByteInput&) = delete;
   ByteInput& operator=(const ByteInput&) = delete;
 
-  // Opens a file for reading; a failure is recorded in the I/O status.
+  // Opens a regular file for reading, never waiting; a failure is recorded in
+  // the I/O status (2 for anything that is not a regular file).
   void Open(const std::string& fileName);
   // Closes the file; closing one that is not open records 103.
   void Close();

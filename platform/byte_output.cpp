@@ -3,21 +3,17 @@
 // failure (101), reported by the write or the close that flushed.
 #include "platform/byte_output.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
 
-ByteOutput::~ByteOutput() {
-  if (fd_ >= 0) ::close(fd_);
-}
+ByteOutput::~ByteOutput() = default;
 
 void ByteOutput::Create(const std::string& fileName) {
   if (memory_) return;
-  if (fd_ >= 0) ::close(fd_);
   used_ = 0;
-  fd_ = ::open(fileName.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd_ < 0) RecordIoStatus(DosCodeForErrno(errno, FileOperation::kCreate));
+  file_.Create(fileName);
+  fd_ = file_.Descriptor();
 }
 
 void ByteOutput::Flush() {
@@ -42,7 +38,9 @@ void ByteOutput::Close() {
     return;
   }
   Flush();
-  if (::close(fd_) != 0)
-    RecordIoStatus(DosCodeForErrno(errno, FileOperation::kClose));
+  if (PeekIoStatus() == 0)
+    file_.Commit();
+  else
+    file_.Abandon();
   fd_ = -1;
 }

@@ -1,12 +1,15 @@
 // Byte output of a DOS file: created (replacing an existing file), written
 // and closed through the I/O status. While a code is recorded, writes do
-// nothing. Output may also go to memory, for fuzzers, benchmarks and tests.
+// nothing. The file is replaced only by a complete write: a failed one leaves
+// the old file as it was. Output may also go to memory, for fuzzers,
+// benchmarks and tests.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "platform/file_replacement.h"
 #include "platform/io_status.h"
 
 class ByteOutput {
@@ -17,9 +20,11 @@ class ByteOutput {
   ByteOutput(const ByteOutput&) = delete;
   ByteOutput& operator=(const ByteOutput&) = delete;
 
-  // Creates or truncates the file; a failure is recorded in the I/O status.
+  // Starts the new version of the file; a failure is recorded in the I/O
+  // status. An existing file that may not be written is refused.
   void Create(const std::string& fileName);
-  // Flushes and closes; closing a file that is not open records 103.
+  // Flushes and closes; the new version replaces the file only when no code
+  // is recorded by then. Closing a file that is not open records 103.
   void Close();
   // True between a successful Create and the Close.
   bool IsOpen() const { return fd_ >= 0; }
@@ -44,6 +49,7 @@ class ByteOutput {
   void Flush();
 
   std::string* memory_ = nullptr;
+  FileReplacement file_;
   int fd_ = -1;
   size_t used_ = 0;
   uint8_t buffer_[16 * 1024];

@@ -38,7 +38,14 @@ void ReadScreenFile(const std::string& foundFile, const ScreenFormat& format,
   format.readFile(foundFile, screen);
 }
 
+// A FIFO or device put where the search found a file is refused at the open
+// with code 2, and reported as the search reports a missing file.
+void EndOnMissingInput() {
+  if (PeekIoStatus() == kFileNotFound) ReportStatus("Input File Could Not Be Found!");
+}
+
 void EndOnReadFailure() {
+  EndOnMissingInput();
   if (TakeIoStatus() != 0) ReportStatus(MessageForIoCode(kDiskReadError));
 }
 
@@ -50,6 +57,7 @@ void RunView(ScreenBuffer& screen, const std::string& inputFile, const std::stri
   if (!format) ReportStatus("File Format Type Incorrectly Specified!");
   std::string found = FindInputFile(inputFile);
   ReadScreenFile(found, *format, screen);
+  EndOnMissingInput();
   ViewScreen(inputFile, screen);
   EndProgram(0);
 }

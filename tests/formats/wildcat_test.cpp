@@ -152,7 +152,9 @@ TEST(WildcatFiles, ReplacesAReadOnlyFileAndKeepsItReadOnly) {
   EXPECT_EQ(DumpScreen(back), "r1 14/1:Hi");
 }
 
-TEST(WildcatFiles, PendingFailureStaysAndTheFileIsLeftEmpty) {
+// The pending code is what gets reported; the file it would have emptied is
+// kept as it was, since only a complete write replaces a file.
+TEST(WildcatFiles, PendingFailureStaysAndTheOldFileIsKept) {
   TempDir directory;
   std::string fileName = directory / "OUT.WC3";
   cell_dump::WriteBytes(fileName, "old content");
@@ -162,7 +164,7 @@ TEST(WildcatFiles, PendingFailureStaysAndTheFileIsLeftEmpty) {
   RecordIoStatus(kDiskReadError);
   WriteWildcatFile(fileName, screen);
   EXPECT_EQ(TakeIoStatus(), kDiskReadError);
-  EXPECT_EQ(cell_dump::FileBytes(fileName), "");
+  EXPECT_EQ(cell_dump::FileBytes(fileName), "old content");
   EXPECT_TRUE(IsReadOnly(fileName));
 }
 

@@ -2,6 +2,7 @@
 // through it, errno to DOS codes, attribute words and the PATH search.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <string>
@@ -11,6 +12,7 @@
 #include "platform/byte_output.h"
 #include "platform/dos_files.h"
 #include "platform/io_status.h"
+#include "tests/support/run_program.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -137,6 +139,19 @@ TEST_F(FileServices, ByteInputFailuresAndThePendingCode) {
   }
 }
 
+// Opening an input never waits: a FIFO is refused at once as no file (2).
+TEST_F(FileServices, InputFifoIsRefusedWithoutBlocking) {
+  std::string fifo = dir_ / "screen.ans";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0666), 0);
+  RunResult result = RunInChild([&] {
+    ::alarm(5);  // a blocking open would end the child by the signal
+    ByteInput input;
+    input.Open(fifo);
+    _exit(TakeIoStatus() == kFileNotFound && input.AtEnd() ? 0 : 91);
+  });
+  EXPECT_EQ(result.exitCode, 0);
+}
+
 TEST_F(FileServices, ByteOutputWritesAndReportsFailures) {
   struct Case {
     const char* name;
@@ -151,8 +166,8 @@ TEST_F(FileServices, ByteOutputWritesAndReportsFailures) {
       {"a missing folder is 3", dir_ / "no/out.txt", 0, 3, 0, nullptr},
       {"a folder is 5", dir_.Path(), 0, 5, 0, nullptr},
       {"a full device is 101 at the latest on close", "/dev/full", 0, 0, 101, nullptr},
-      {"with a code pending the file is made but nothing written", dir_ / "pending.txt", 100, 100,
-       100, ""},
+      {"with a code pending nothing replaces the file", dir_.WriteFile("pending.txt", "old"), 100,
+       100, 100, "old"},
       {"a failing create replaces the pending code", dir_ / "no/x.txt", 100, 3, 0, nullptr},
   };
   for (const Case& c : cases) {

@@ -211,6 +211,9 @@ TEST(VforProgram, OutputFileProtocol) {
                      "in.txt converted to fresh.txt");
   EXPECT_EQ(ReadWholeFile(dir / "fresh.txt"), "new");
   EXPECT_NE(FileMode(dir / "fresh.txt") & 0200, 0) << "a new file ends writable";
+  mode_t mask = ::umask(0);
+  ::umask(mask);
+  EXPECT_EQ(FileMode(dir / "fresh.txt"), static_cast<int>(0666 & ~mask)) << "a plain create's mode";
 }
 
 TEST(VforProgram, UnreadableInputIsADiskReadErrorAndWritesNothing) {
@@ -256,10 +259,50 @@ TEST(VforProgram, AccessDeniedToSave) {
     GTEST_SKIP() << "runs as root and cannot switch to an unprivileged user";
   TempDir dir;
   dir.WriteFile("in.txt", "text");
+  dir.WriteFile("closed/old.txt", "old");
   dir.MakeDir("closed", 0555);
   ExpectStatusScreen(RunVfor({"-c", "in.txt", "T", "closed/out.txt", "T"}, In(dir)),
                      "Access Denied To Save File!");
   EXPECT_FALSE(FileExists(dir / "closed/out.txt"));
+  // A file the user may write is still written where no new file can be made.
+  ExpectStatusScreen(RunVfor({"-c", "in.txt", "T", "closed/old.txt", "T"}, In(dir)),
+                     "in.txt converted to closed/old.txt");
+  EXPECT_EQ(ReadWholeFile(dir / "closed/old.txt"), "text");
+}
+
+// A device as the output is written in place: the converted screen reaches
+// the pipe before the help screen.
+TEST(VforProgram, StandardOutputAsTheOutputFile) {
+  TempDir dir;
+  dir.WriteFile("in.txt", "piped screen");
+  RunOptions options;  // as ourselves: the pipe is ours, nobody may not open it
+  options.cwd = dir.Path();
+  RunResult result = RunVfor({"-c", "in.txt", "T", "/dev/stdout", "T"}, options);
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_TRUE(result.out.starts_with("piped screen")) << result.out;
+  EXPECT_NE(result.out.find("STATUS: in.txt converted to /dev/stdout"), std::string::npos);
+}
+
+// The old output survives a full disk, and nothing is left beside it. A
+// 64 KiB tmpfs filled up in a mount namespace of its own; the script shows
+// what the disk holds afterwards, since the mount ends with the run.
+TEST(VforProgram, FullDiskKeepsTheOldOutput) {
+  TempDir dir;
+  dir.WriteFile("in.txt", "new screen");
+  std::string mountPoint = dir.MakeDir("disk");
+  const std::string script =
+      "mount -t tmpfs -o size=64k tmpfs \"$1\" || exit 97; echo old >\"$1/out.txt\"; "
+      "cat /dev/zero >\"$1/filler\" 2>/dev/null; shift; \"$@\"; "
+      "echo ---; cat \"$0\"/out.txt; ls -A \"$0\"";
+  RunOptions options;
+  options.cwd = dir.Path();
+  options.wrapper = {"unshare", RunningAsRoot() ? "-m" : "-Urm", "sh", "-c", script, mountPoint,
+                     mountPoint};
+  RunResult result = RunVfor({"-c", "in.txt", "T", mountPoint + "/out.txt", "T"}, options);
+  if (result.exitCode == 97 || result.err.find("unshare") != std::string::npos)
+    GTEST_SKIP() << "cannot mount a small tmpfs here: " << result.err;
+  EXPECT_NE(result.out.find("STATUS: Disk Write Error!"), std::string::npos) << result.out;
+  EXPECT_TRUE(result.out.ends_with("---\nold\nfiller\nout.txt\n")) << result.out;
 }
 
 // The current folder's file system decides, wherever the output goes: a tmpfs

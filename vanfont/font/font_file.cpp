@@ -1,8 +1,9 @@
 // The font file: the 8048 bytes of the record, nothing before or after.
 // Departs from the old save on purpose: it never truncates the file it
-// replaces. The record goes to a temporary file beside the target, is synced,
-// and is renamed over it, so a full disk or a crash leaves the old font whole.
-// The read-only outcome is the old one: the new file takes the old one's mode.
+// replaces. The record goes to an unnamed file beside the target, is synced,
+// and is renamed over it, so a full disk, a crash or a kill leaves the old
+// font whole and no temporary file. The new file takes the old one's mode.
+// Reading opens without waiting, so a FIFO named like a font never blocks.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -13,51 +14,22 @@
 #include <string>
 
 #include "platform/dos_files.h"
+#include "platform/file_replacement.h"
 #include "platform/io_status.h"
 #include "platform/program_exit.h"
 #include "vanfont/font/font_record.h"
 
 namespace {
 
-// How often the temporary file's create is tried before it counts as a failure.
+// How often the new file's create is tried before it counts as a failure.
 constexpr int kCreateAttempts = 3;
-// Symbolic links followed at most, as the kernel's own limit for a path.
-constexpr int kMaxLinkHops = 40;
-// Starts with '.' and does not end in ".VFT": the browser never offers it.
-constexpr const char* kTemporaryPattern = ".vanfont-save-XXXXXX";
 
 [[noreturn]] void Fail(int error, FileOperation operation) {
   HaltWithRuntimeError(DosCodeForErrno(error, operation));
 }
 
-std::string DirectoryOf(const std::string& path) {
-  size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  if (slash == 0) return "/";
-  return path.substr(0, slash);
-}
-
-// The file that writing to `fileName` in place would have changed: a symbolic
-// link is followed (also to a target that does not exist yet), so the link
-// stays a link and the file it names gets the new font.
-std::string FinalTarget(const std::string& fileName) {
-  std::string path = fileName;
-  for (int hop = 0; hop < kMaxLinkHops; ++hop) {
-    struct stat info;
-    if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
-    char target[4096];
-    ssize_t length = ::readlink(path.c_str(), target, sizeof target - 1);
-    if (length < 0) return path;
-    std::string next(target, static_cast<size_t>(length));
-    path = !next.empty() && next[0] == '/' ? next : DirectoryOf(path) + "/" + next;
-  }
-  Fail(ELOOP, FileOperation::kCreate);  // as opening the name would have failed
-}
-
-mode_t NewFileMode() {
-  mode_t mask = ::umask(0);
-  ::umask(mask);
-  return 0666 & ~mask;
+void HaltOnIoFailure() {
+  if (int code = TakeIoStatus(); code != 0) HaltWithRuntimeError(code);
 }
 
 // Writes all of `size` bytes, riding out partial writes and signals.
@@ -74,46 +46,27 @@ bool WriteAll(int fd, const uint8_t* bytes, size_t size) {
   return true;
 }
 
-// A temporary file open for writing beside the target, or a halt.
-int CreateTemporary(const std::string& directory, std::string& name) {
-  int error = 0;
+void CreateNewVersion(FileReplacement& file, const std::string& fileName) {
   for (int attempt = 0; attempt < kCreateAttempts; ++attempt) {
-    name = directory + "/" + kTemporaryPattern;
-    int fd = ::mkostemp(name.data(), O_CLOEXEC);
-    if (fd >= 0) return fd;
-    error = errno;
+    TakeIoStatus();
+    file.Create(fileName, FileReplacement::ReadOnlyTarget::kReplaced);
+    if (PeekIoStatus() == 0) return;
   }
-  Fail(error, FileOperation::kCreate);
+  HaltOnIoFailure();
 }
 
-// Ends the save with the runtime error after taking the temporary file away.
-[[noreturn]] void Abandon(int fd, const std::string& temporary, int error,
-                          FileOperation operation) {
-  if (fd >= 0) ::close(fd);
-  ::unlink(temporary.c_str());
-  Fail(error, operation);
-}
-
-// The mode (and, where allowed, the owner) that the replaced file had, so the
-// rename changes the font and nothing else; a new file gets what creat(0666)
-// would give it. Ownership is best effort: only root may give a file away.
-void TakeOverPermissions(int fd, const std::string& temporary, const struct stat* old) {
-  mode_t mode = NewFileMode();
-  if (old) {
-    bool ownerKept = ::fchown(fd, old->st_uid, old->st_gid) == 0;
-    (void)ownerKept;  // a user who is not root keeps the file as theirs
-    mode = old->st_mode & 07777;
-  }
-  if (::fchmod(fd, mode) != 0) Abandon(fd, temporary, errno, FileOperation::kCreate);
-}
-
-// Makes the rename itself durable; a file system that cannot sync a folder
-// still has both the old and the new file whole, so failures are ignored.
-void SyncDirectory(const std::string& directory) {
-  int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  (void)::fsync(fd);
-  ::close(fd);
+// The opened font file, or a halt: a FIFO or device is no font (2) and is
+// never waited for; a folder fails at the read with 5, as it always did.
+int OpenFontForReading(const std::string& path) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) Fail(errno, FileOperation::kOpenForReading);
+  struct stat info;
+  if (::fstat(fd, &info) != 0 || !(S_ISREG(info.st_mode) || S_ISDIR(info.st_mode)))
+    HaltWithRuntimeError(kFileNotFound);
+  int flags = ::fcntl(fd, F_GETFL);
+  if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0)
+    Fail(errno, FileOperation::kRead);
+  return fd;
 }
 
 }  // namespace
@@ -122,34 +75,28 @@ void WriteFontFile(FontRecord& font, const std::string& fileName) {
   SetText(font.magic, "VF00000F");
   ComputeGlyphExtents(font);
 
-  const std::string target = FinalTarget(fileName);
   // Clearing the read-only bit of the old file, as a save in place needs, is
-  // left out: the old file is never opened, and a failed save leaves it as it
-  // was, attributes included. The word is still read to be set back at the end.
-  uint16_t attributes = GetFileAttributes(target).value_or(0);
-  struct stat oldInfo;
-  bool replacing = ::stat(target.c_str(), &oldInfo) == 0 && S_ISREG(oldInfo.st_mode);
-
-  const std::string directory = DirectoryOf(target);
-  std::string temporary;
-  int fd = CreateTemporary(directory, temporary);
+  // left out: the new file takes over the old one's mode, and a failed save
+  // leaves the old file as it was. The word is read to be set back at the end.
+  uint16_t attributes = GetFileAttributes(fileName).value_or(0);
+  FileReplacement file;
+  CreateNewVersion(file, fileName);
   const auto* bytes = reinterpret_cast<const uint8_t*>(&font);
-  if (!WriteAll(fd, bytes, sizeof font)) Abandon(fd, temporary, errno, FileOperation::kWrite);
-  if (::fsync(fd) != 0) Abandon(fd, temporary, errno, FileOperation::kWrite);
-  TakeOverPermissions(fd, temporary, replacing ? &oldInfo : nullptr);
-  if (::close(fd) != 0) Abandon(-1, temporary, errno, FileOperation::kClose);
-  if (::rename(temporary.c_str(), target.c_str()) != 0)
-    Abandon(-1, temporary, errno, FileOperation::kCreate);
-  SyncDirectory(directory);
+  if (!WriteAll(file.Descriptor(), bytes, sizeof font)) {
+    int error = errno;
+    file.Abandon();
+    Fail(error, FileOperation::kWrite);
+  }
+  file.Commit();
+  HaltOnIoFailure();
 
   // A read-only file is read-only again, a new file ends writable; with the
   // mode taken over this only acts when the umask left a new file no write bit.
-  SetFileAttributes(target, attributes);
+  SetFileAttributes(fileName, attributes);
 }
 
 void ReadFontFile(FontRecord& font, const std::string& path) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) Fail(errno, FileOperation::kOpenForReading);
+  int fd = OpenFontForReading(path);
   uint8_t bytes[kFontRecordSize];
   size_t got = 0;
   while (got < sizeof bytes) {

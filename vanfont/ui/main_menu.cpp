@@ -12,6 +12,7 @@
 #include "vanfont/font/font_record.h"
 #include "vanfont/ui/character_editor.h"
 #include "vanfont/ui/font_browser.h"
+#include "vanfont/ui/font_loading.h"
 #include "vanfont/ui/main_screen.h"
 #include "vanfont/ui/save_dialog.h"
 #include "vanfont/ui/title_screens.h"
@@ -28,8 +29,7 @@ void LoadFont() {
   if (chosen.path != kBrowserCancelMarker) {
     SetColours(15, 0);
     ClearGlyphPanel();
-    ReadFontFile(Font(), chosen.path);
-    TheWorkspace().currentFileName = FileBaseName(chosen.path);
+    LoadFontFile(chosen.path);
   }
   ShowFontStatus();
 }

@@ -1,7 +1,8 @@
 // The "SAVE FONT INFO" dialog: three fields cycled with Tab, Enter, Up and
 // Down until Esc, which always keeps the edits; then the question whether to
-// write NAME.VFT in the current directory. A file name left blank writes
-// nothing (a beep says so): ".VFT" is no name a font could be loaded from.
+// save: over the loaded file while the file name is the one its load put
+// there, else as NAME.VFT in the current directory. A file name left blank
+// writes nothing (a beep says so): ".VFT" is no name a font could be loaded from.
 #include "vanfont/ui/save_dialog.h"
 
 #include <string>
@@ -11,6 +12,7 @@
 #include "platform/text_console.h"
 #include "vanfont/font/font_record.h"
 #include "vanfont/ui/field_editors.h"
+#include "vanfont/ui/font_loading.h"
 #include "vanfont/ui/screen_save.h"
 #include "vanfont/ui/toolkit.h"
 #include "vanfont/ui/workspace.h"
@@ -113,7 +115,7 @@ void SaveDialog() {
     if (name.empty()) {
       Beep();
     } else {
-      WriteFontFile(Font(), name + ".VFT");
+      WriteFontFile(Font(), SaveTargetFor(name));
     }
   }
   RestoreScreen(std::move(saved));

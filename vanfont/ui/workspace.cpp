@@ -43,4 +43,5 @@ void ResetWorkspace() {
   NewFont(Font());
   SelectFunctionSet(1);
   TheWorkspace().currentFileName = "NONAME      ";
+  TheWorkspace().loadedPath.clear();
 }

@@ -1,5 +1,6 @@
 // What the font editor keeps between commands besides the font: the current
-// file's base name and the selected set of function-key characters.
+// file's base name, the file the font was loaded from and the selected set of
+// function-key characters.
 #pragma once
 
 #include <array>
@@ -11,6 +12,7 @@ constexpr int kFunctionKeyCount = 10;
 
 struct Workspace {
   std::string currentFileName;  // offered as the File Name when saving
+  std::string loadedPath;       // full path of the .VFT the last load read; "" when none
   int functionSet = 1;          // 1..10
   std::array<uint8_t, kFunctionKeyCount> functionChars{};  // F1..F10 at [0]..[9]
 };
@@ -26,5 +28,6 @@ void SelectFunctionSet(int n);
 // The character F`key` (1..10) inserts.
 uint8_t FunctionChar(int key);
 
-// A blank font, set 1, and the file name "NONAME" padded to 12 characters.
+// A blank font, set 1, the file name "NONAME" padded to 12 characters and no
+// loaded file.
 void ResetWorkspace();

@@ -269,6 +269,7 @@ TEST_F(FontFile, ReadFailuresEndTheProgram) {
   dir_.WriteFile("SHORT.VFT", BytesOf(font).substr(0, 8047));
   dir_.WriteFile("EMPTY.VFT", "");
   dir_.MakeDir("FOLDER.VFT");
+  ASSERT_EQ(::mkfifo((dir_ / "FIFO.VFT").c_str(), 0666), 0);
   struct Case {
     const char* name;
     const char* file;
@@ -279,10 +280,12 @@ TEST_F(FontFile, ReadFailuresEndTheProgram) {
       {"empty file", "EMPTY.VFT", 100},
       {"missing file", "MISSING.VFT", 2},
       {"a folder", "FOLDER.VFT", 5},
+      {"a FIFO is no font and is not waited for", "FIFO.VFT", 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     RunResult result = RunInChild([&] {
+      ::alarm(5);  // a blocking open would end the child by the signal
       Console().Reset();
       FontRecord loaded;
       ReadFontFile(loaded, dir_ / c.file);
@@ -308,7 +311,7 @@ TEST_F(FontFile, WriteFailuresEndTheProgramAndKeepTheOldFile) {
     int code;
   };
   const Case cases[] = {
-      {"folder without write permission", "closed/FONT.VFT", 5},
+      {"a new file in a folder without write permission", "closed/NEW.VFT", 5},
       {"missing folder", "nowhere/FONT.VFT", 3},
       {"a folder in the way", "open/FOLDER.VFT", 5},
       {"a link that loops", "open/LOOP.VFT", 199},

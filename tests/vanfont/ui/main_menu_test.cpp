@@ -150,6 +150,7 @@ void LoadSomeFont() {
   SetText(Font().fontName, "BLOCK               ");
   SelectFunctionSet(5);
   TheWorkspace().currentFileName = "BLOCK";
+  TheWorkspace().loadedPath = "/fonts/BLOCK.VFT";
   Font().glyphs[GlyphIndex('A') - 1].cells[GlyphCellIndex(3, 4)] = 0xDB;
   SetColours(15, 0);
   WriteAt(54, 9, "\xDB");
@@ -164,6 +165,7 @@ TEST(MainLoop, DelThenYesErasesTheFont) {
   EXPECT_EQ(TextOf(Font().fontName), "NONAME              ");
   EXPECT_EQ(TheWorkspace().functionSet, 1);
   EXPECT_EQ(TheWorkspace().currentFileName, "NONAME      ");
+  EXPECT_EQ(TheWorkspace().loadedPath, "");  // a save goes to the start folder again
   EXPECT_EQ(Font().glyphs[GlyphIndex('A') - 1].cells[GlyphCellIndex(3, 4)], kBlankCell);
   // The glyph panel shows the blank glyph A; both status lines are written.
   std::string blankPanel;
@@ -183,6 +185,7 @@ TEST(MainLoop, DelThenNoKeepsFontAndScreen) {
   EXPECT_EQ(TextOf(Font().fontName), "BLOCK               ");
   EXPECT_EQ(TheWorkspace().functionSet, 5);
   EXPECT_EQ(TheWorkspace().currentFileName, "BLOCK");
+  EXPECT_EQ(TheWorkspace().loadedPath, "/fonts/BLOCK.VFT");
   EXPECT_EQ(AreaText(Console(), {1, 1, 80, 25}), before);
 }
 
