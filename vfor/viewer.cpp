@@ -4,11 +4,16 @@
 // the bytes 7, 8, 10 and 13 that readers store are pictures, not commands
 // (written as commands they garbled the page). The file name is shown the
 // same way and cut at 255 characters, so no name can scroll the title away.
+// Ctrl-C ends the viewer at once (exit code 130), as the old program's break
+// check did; on a terminal it cannot drive it says so and shows the page as text.
 #include "vfor/viewer.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <string_view>
 
 #include "platform/keyboard.h"
+#include "platform/program_exit.h"
 #include "platform/text_console.h"
 #include "screen/vforlib.h"
 
@@ -25,6 +30,17 @@ constexpr std::string_view kEndPrompt = "    - END OF FILE -";
 constexpr int kViewTop = 2, kViewBottom = 24, kPromptLine = 25;
 constexpr int kViewLines = kViewBottom - kViewTop + 1;
 constexpr uint8_t kEnter = 13;
+constexpr int kInterruptedExitCode = 130;  // what a shell reports for a SIGINT
+
+// The console as it stands is shown, without a status line.
+void EndOnCtrlC() { EndProgram(kInterruptedExitCode); }
+
+void SayWhenTerminalCannotBeDriven() {
+  if (!TerminalCannotBeDriven()) return;
+  const char* type = std::getenv("TERM");
+  std::fprintf(stderr, "vfor: the terminal type \"%s\" is unknown; the page is shown as text.\n",
+               type ? type : "");
+}
 
 void SetWholeConsoleWindow() { Console().SetWindow(1, 1, kConsoleColumns, kConsoleLines); }
 void SetViewWindow() { Console().SetWindow(1, kViewTop, kConsoleColumns, kViewBottom); }
@@ -80,6 +96,8 @@ void Pause(bool atEnd) {
 }  // namespace
 
 void ViewScreen(const std::string& title, ScreenBuffer& screen) {
+  SetCtrlCHandler(&EndOnCtrlC);
+  SayWhenTerminalCannotBeDriven();
   NormaliseBlanks(screen);
   DrawTitleBar(title);
   SetViewWindow();
@@ -94,4 +112,5 @@ void ViewScreen(const std::string& title, ScreenBuffer& screen) {
   CB(7, 0);
   SGotoXY(1, kPromptLine);
   Console().ClearToEndOfLine();
+  SetCtrlCHandler(nullptr);
 }
