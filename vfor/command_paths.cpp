@@ -7,8 +7,10 @@
 
 #include <cstdlib>
 #include <optional>
+#include <string_view>
 
 #include "formats/screen_formats.h"
+#include "platform/cp437.h"
 #include "platform/dos_files.h"
 #include "platform/io_status.h"
 #include "platform/program_exit.h"
@@ -36,6 +38,13 @@ void TestFreeSpace() {
 void ReadScreenFile(const std::string& foundFile, const ScreenFormat& format,
                     ScreenBuffer& screen) {
   format.readFile(foundFile, screen);
+}
+
+// The name as glyphs: a byte of it never acts on the console.
+void WriteProgressLine(std::string_view text, const std::string& fileName) {
+  Console().Write(text);
+  PutGlyphs(Utf8ToCp437(fileName));
+  Console().WriteLine("...");
 }
 
 void EndOnReadFailure() {
@@ -74,9 +83,9 @@ void RunConvert(ScreenBuffer& screen, const std::string& inputFile, char inputLe
   const ScreenFormat* input = FindScreenFormat(inputLetter);
   const ScreenFormat* output = FindScreenFormat(outputLetter);
   if (!input || !output) ReportStatus("Input/Output Format(s) Not Supported!");
-  Console().WriteLine("Searching for " + inputFile + "...");
+  WriteProgressLine("Searching for ", inputFile);
   std::string found = FindInputFile(inputFile);
-  Console().WriteLine("loading " + inputFile + "...");
+  WriteProgressLine("loading ", inputFile);
   TestFreeSpace();
   ReadScreenFile(found, *input, screen);
   EndOnReadFailure();
