@@ -41,7 +41,7 @@ void EndOnCtrlC() { EndProgram(kInterruptedExitCode); }
 void SayWhenTerminalCannotBeDriven() {
   if (!TerminalCannotBeDriven()) return;
   const char* type = std::getenv("TERM");
-  std::fprintf(stderr, "vfor: the terminal type \"%s\" is unknown; the page is shown as text.\n",
+  std::fprintf(stderr, "vfor: unknown terminal type \"%s\"; the page is shown as text.\n",
                type ? type : "");
 }
 

@@ -226,8 +226,8 @@ TEST_F(ViewerTerminal, UnknownTerminalTypeShowsThePageAsText) {
   };
   const Case cases[] = {
       {"unknown", "TERM=dumb-nonexistent ",
-       "vfor: the terminal type \"dumb-nonexistent\" is unknown; the page is shown as text."},
-      {"empty", "TERM= ", "vfor: the terminal type \"\" is unknown; the page is shown as text."},
+       "vfor: unknown terminal type \"dumb-nonexistent\"; the page is shown as text."},
+      {"empty", "TERM= ", "vfor: unknown terminal type \"\"; the page is shown as text."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
