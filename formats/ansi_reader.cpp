@@ -3,7 +3,10 @@
 // that wrap at 256; the bracket after ESC is never checked and everything up to
 // the first of eleven final characters belongs to the sequence (text, line ends
 // and further ESC bytes too); K leaves the column at 80; J erases the whole
-// screen whatever its parameter; only SGR 0 turns bold and blink off.
+// screen whatever its parameter; only SGR 0 turns bold and blink off. One
+// departure from that terminal: a cursor-up right after a character went into
+// column 80 starts from column 1 of the next row, where a DOS terminal's cursor
+// had wrapped, so the full rows our own writer ends with ESC[A read back whole.
 #include <algorithm>
 #include <array>
 #include <cassert>
@@ -71,6 +74,7 @@ struct AnsiReader {
   // The colours as cells store them: PC colour 0 to 7, plus kBold and kBlink.
   uint8_t fore = 7;
   uint8_t back = 0;
+  bool justFilledRow = false;  // the last byte was a character stored in column 80
 };
 
 // A sequence as far as the reader needs it: its last byte and its parameters.
@@ -209,6 +213,14 @@ void CollectSequence(ByteInput& input, AnsiSequence& sequence) {
   }
 }
 
+// A DOS terminal wraps as soon as column 80 is written; ESC[A then leaves its
+// cursor at column 1 of the full row, and the line end after it starts the next.
+void WrapBeforeMovingUp(AnsiReader& reader, const AnsiSequence& sequence) {
+  if (!reader.justFilledRow || sequence.last != 'A') return;
+  reader.column = 0;
+  ++reader.row;
+}
+
 void ApplyEscapeSequence(AnsiReader& reader, ScreenBuffer& screen, const AnsiSequence& sequence) {
   bool none = sequence.count == 0;
   int n = none ? 1 : sequence.values[0];
@@ -268,18 +280,23 @@ void DecodeAnsi(ByteInput& input, ScreenBuffer& screen) {
       case kEscape:
         input.Read();
         CollectSequence(input, sequence);
+        WrapBeforeMovingUp(reader, sequence);
         ApplyEscapeSequence(reader, screen, sequence);
+        reader.justFilledRow = false;
         break;
       case kCarriageReturn:
         input.Read();
         reader.column = 0;
+        reader.justFilledRow = false;
         break;
       case kLineFeed:
         input.Read();
         ++reader.row;  // the column stays
+        reader.justFilledRow = false;
         break;
       default:
         StorePlainRun(reader, screen, input);  // control bytes too: tab, bell, 0
+        reader.justFilledRow = reader.column == kScreenColumns;
         break;
     }
   }

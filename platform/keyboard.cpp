@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <optional>
 #include <string>
 #include <thread>
@@ -18,6 +19,9 @@
 namespace {
 
 constexpr uint8_t kEnter = 13;
+constexpr uint8_t kCtrlC = 3;
+
+void (*ctrlCPressed)() = nullptr;
 
 // Hands out a DOS key as one or two ReadKey results.
 class KeyHalves {
@@ -46,6 +50,7 @@ class TerminalKeys : public KeySource {
     if (!ready_) ready_ = WaitForKey();
     DosKey key = *ready_;
     ready_.reset();
+    if (key.code == kCtrlC && ctrlCPressed) ctrlCPressed();
     return halves_.Take(key);
   }
 
@@ -164,6 +169,13 @@ uint8_t ReadKey() {
 
 void SetKeysRanOutHandler(void (*handler)()) { keysRanOut = handler; }
 
+void SetCtrlCHandler(void (*handler)()) {
+  struct sigaction interrupt {};
+  bool ignored = sigaction(SIGINT, nullptr, &interrupt) == 0 && interrupt.sa_handler == SIG_IGN;
+  ctrlCPressed = ignored ? nullptr : handler;
+  DeliverInterruptAsCtrlC(ctrlCPressed != nullptr);
+}
+
 bool KeyPressed() { return Source().KeyPressed(); }
 
 int BeepCount() { return beeps; }
@@ -176,6 +188,10 @@ void Beep() {
     ssize_t ignored = write(STDERR_FILENO, "\a", 1);
     (void)ignored;
   }
+}
+
+bool TerminalCannotBeDriven() {
+  return !installed && IsInteractiveTerminal() && !OpenTerminalSession();
 }
 
 void Delay(int milliseconds) {

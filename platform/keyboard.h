@@ -28,6 +28,18 @@ void Delay(int milliseconds);
 // returns lets the stand-in through. nullptr removes it.
 void SetKeysRanOutHandler(void (*handler)());
 
+// On a terminal, Ctrl-C (and a SIGINT while the terminal is taken over) makes
+// ReadKey call `handler` in place of handing out the key 3; a handler that
+// returns lets the key through. Where the parent set SIGINT to be ignored,
+// Ctrl-C stays an ordinary key. Set it before the first key is read; nullptr
+// removes it.
+void SetCtrlCHandler(void (*handler)());
+
+// True when standard input and output are a terminal that the presenter
+// cannot drive (an unknown TERM): keys then come from standard input as bytes,
+// as when standard output is not a terminal. Takes the terminal over if it can.
+bool TerminalCannotBeDriven();
+
 // Where ReadKey and KeyPressed get their keys from.
 class KeySource {
  public:

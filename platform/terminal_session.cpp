@@ -3,7 +3,8 @@
 // every way out. Curses does the diffing, so a redraw sends only changed cells.
 // Keypad translation stays off: key sequences are decoded by key_decoder, the
 // same on every terminal. Ctrl-C and Ctrl-Z are ordinary keys (raw mode), as
-// with the Ctrl-Break check switched off on DOS.
+// with the Ctrl-Break check switched off on DOS; on request a SIGINT becomes
+// the Ctrl-C key too, so a program that ends on Ctrl-C ends the same way.
 #define NCURSES_WIDECHAR 1
 #define NCURSES_NOMACROS
 #include <curses.h>
@@ -41,6 +42,8 @@ constexpr int kRestoringSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGSEGV,
 constexpr int kUnderlineCursorStyle = 3;
 constexpr int kBlockCursorStyle = 1;
 
+constexpr int kCtrlC = 3;
+
 enum class ColourScheme {
   kSixteen,  // 16 foregrounds as colours: pairs 1..128
   kEight,    // bright foregrounds as bold: pairs 0..63, pair 0 light grey on black
@@ -50,6 +53,8 @@ enum class ColourScheme {
 // What a signal handler needs, prepared while it was safe to call curses.
 struct SignalRestore {
   volatile sig_atomic_t active = 0;
+  volatile sig_atomic_t interruptAsCtrlC = 0;
+  volatile sig_atomic_t interruptPending = 0;
   struct termios shellModes {};
   bool haveShellModes = false;
   char leaveSequence[256] = {};
@@ -70,6 +75,10 @@ void AppendCapability(const char* name) {
 // Only async-signal-safe calls: mode back, leave sequence out, then die as
 // the signal would have made the program die (or let a sanitizer report it).
 void RestoreTerminalOnSignal(int signalNumber) {
+  if (signalNumber == SIGINT && signalRestore.active && signalRestore.interruptAsCtrlC) {
+    signalRestore.interruptPending = 1;  // ReadByte hands it out
+    return;
+  }
   if (signalRestore.active) {
     signalRestore.active = 0;
     if (signalRestore.haveShellModes) tcsetattr(STDIN_FILENO, TCSANOW, &signalRestore.shellModes);
@@ -273,6 +282,10 @@ void TerminalSession::Present(const TextConsole& console) {
 
 int TerminalSession::ReadByte(int timeoutMs) {
   for (;;) {
+    if (signalRestore.interruptPending) {
+      signalRestore.interruptPending = 0;
+      return kCtrlC;
+    }
     wtimeout(stdscr, timeoutMs < 0 ? -1 : timeoutMs);
     errno = 0;
     int got = wgetch(stdscr);
@@ -322,6 +335,8 @@ int ReadTerminalByte(int timeoutMs) {
 void RingTerminalBell() {
   if (session) session->Bell();
 }
+
+void DeliverInterruptAsCtrlC(bool on) { signalRestore.interruptAsCtrlC = on ? 1 : 0; }
 
 bool CloseTerminalSession() {
   if (!session) return false;

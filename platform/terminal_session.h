@@ -30,6 +30,10 @@ int ReadTerminalByte(int timeoutMs);
 
 void RingTerminalBell();
 
+// While on, a SIGINT during the session does not end the program at once:
+// ReadTerminalByte hands it out as the byte 3, as if Ctrl-C had been typed.
+void DeliverInterruptAsCtrlC(bool on);
+
 // Gives the terminal back: leaves full-screen mode without clearing what the
 // user had on it, restores the shell's modes and the signal handlers. Returns
 // whether a session was open.

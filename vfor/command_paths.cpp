@@ -7,8 +7,10 @@
 
 #include <cstdlib>
 #include <optional>
+#include <string_view>
 
 #include "formats/screen_formats.h"
+#include "platform/cp437.h"
 #include "platform/dos_files.h"
 #include "platform/io_status.h"
 #include "platform/program_exit.h"
@@ -42,6 +44,13 @@ void ReadScreenFile(const std::string& foundFile, const ScreenFormat& format,
 // with code 2, and reported as the search reports a missing file.
 void EndOnMissingInput() {
   if (PeekIoStatus() == kFileNotFound) ReportStatus("Input File Could Not Be Found!");
+}
+
+// The name as glyphs: a byte of it never acts on the console.
+void WriteProgressLine(std::string_view text, const std::string& fileName) {
+  Console().Write(text);
+  PutGlyphs(Utf8ToCp437(fileName));
+  Console().WriteLine("...");
 }
 
 void EndOnReadFailure() {
@@ -82,9 +91,9 @@ void RunConvert(ScreenBuffer& screen, const std::string& inputFile, char inputLe
   const ScreenFormat* input = FindScreenFormat(inputLetter);
   const ScreenFormat* output = FindScreenFormat(outputLetter);
   if (!input || !output) ReportStatus("Input/Output Format(s) Not Supported!");
-  Console().WriteLine("Searching for " + inputFile + "...");
+  WriteProgressLine("Searching for ", inputFile);
   std::string found = FindInputFile(inputFile);
-  Console().WriteLine("loading " + inputFile + "...");
+  WriteProgressLine("loading ", inputFile);
   TestFreeSpace();
   ReadScreenFile(found, *input, screen);
   EndOnReadFailure();

@@ -1,10 +1,14 @@
 // The help screen, drawn with the display library line by line: left part in
 // dark grey on light grey, the text in its colour, the right edge in white.
+// The status message names files, so it goes on the console as glyphs (no
+// byte of a name acts as a command) and is cut where it would scroll.
 #include "vfor/status_report.h"
 
 #include <string>
 
+#include "platform/cp437.h"
 #include "platform/program_exit.h"
+#include "platform/text_console.h"
 #include "screen/vforlib.h"
 
 namespace {
@@ -40,6 +44,13 @@ constexpr HelpLine kHelpText[] = {
 };
 
 constexpr int kInnerWidth = 77;
+
+// The status text starts under the help screen and may wrap, but its line end
+// must stay on the console: one character more and the help screen scrolls up.
+constexpr int kStatusLine = 20;
+constexpr std::string_view kStatusLabel = "STATUS: ";
+constexpr size_t kStatusRoom =
+    (kConsoleLines - kStatusLine) * kConsoleColumns - 1 - kStatusLabel.size();
 
 void WriteRightEdgeAndSpace(char edge) {
   CO(15, 't');
@@ -89,8 +100,8 @@ void DrawStatusScreen(std::string_view message) {
   ShowHelpScreen();
   CO(12, 't');
   SWrite("\r\n");
-  SWrite("STATUS: ");
-  SWrite(message);
+  SWrite(kStatusLabel);
+  PutGlyphs(KeepStart(Utf8ToCp437(message), kStatusRoom));
   SWrite("\r\n");
   CO(7, 't');
 }
@@ -100,25 +111,47 @@ void ReportStatus(std::string_view message) {
   EndProgram(0);
 }
 
+void PutGlyphs(std::string_view glyphs) {
+  for (char ch : glyphs) Console().PutGlyph(static_cast<uint8_t>(ch));
+}
+
 const char* MessageForIoCode(int code) {
   switch (code) {
-    case 3: return "Output Path Not Found!";
-    case 5: return "Access Denied To Save File!";
-    case 6: return "Invalid File Handle Specified!";
-    case 8: return "Not Enough Memory Available!";
-    case 10: return "Invalid Environment!";
-    case 15: return "Invalid Drive Number!";
-    case 100: return "Disk Read Error!";
-    case 101: return "Disk Write Error!";
-    case 150: return "Ouput Disk Is Write-Protected!";
-    case 151: return "Bad Drive Request Structure Length!";
-    case 152: return "Output Drive Not Ready!";
-    case 154: return "CRC Error In Data!";
-    case 156: return "Disk Seek Error!";
-    case 157: return "Unknown Media Type Specified!";
-    case 160: return "Device Write Fault!";
-    case 161: return "Device Read Fault!";
-    case 162: return "Hardware Failure!";
-    default: return "Disk Error Encountered! Is Disk Space Available?";
+    case 3:
+      return "Output Path Not Found!";
+    case 5:
+      return "Access Denied To Save File!";
+    case 6:
+      return "Invalid File Handle Specified!";
+    case 8:
+      return "Not Enough Memory Available!";
+    case 10:
+      return "Invalid Environment!";
+    case 15:
+      return "Invalid Drive Number!";
+    case 100:
+      return "Disk Read Error!";
+    case 101:
+      return "Disk Write Error!";
+    case 150:
+      return "Ouput Disk Is Write-Protected!";
+    case 151:
+      return "Bad Drive Request Structure Length!";
+    case 152:
+      return "Output Drive Not Ready!";
+    case 154:
+      return "CRC Error In Data!";
+    case 156:
+      return "Disk Seek Error!";
+    case 157:
+      return "Unknown Media Type Specified!";
+    case 160:
+      return "Device Write Fault!";
+    case 161:
+      return "Device Read Fault!";
+    case 162:
+      return "Hardware Failure!";
+    default:
+      return "Disk Error Encountered! Is Disk Space Available?";
   }
 }

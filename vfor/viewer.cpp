@@ -3,14 +3,22 @@
 // used row. Each cell is put on the console as its glyph, one column per cell:
 // the bytes 7, 8, 10 and 13 that readers store are pictures, not commands
 // (written as commands they garbled the page). The file name is shown the
-// same way and cut at 255 characters, so no name can scroll the title away.
+// same way, its UTF-8 decoded to glyphs, and cut at 255 characters, so no name
+// can scroll the title away.
+// Ctrl-C ends the viewer at once (exit code 130), as the old program's break
+// check did; on a terminal it cannot drive it says so and shows the page as text.
 #include "vfor/viewer.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <string_view>
 
+#include "platform/cp437.h"
 #include "platform/keyboard.h"
+#include "platform/program_exit.h"
 #include "platform/text_console.h"
 #include "screen/vforlib.h"
+#include "vfor/status_report.h"
 
 namespace {
 
@@ -25,6 +33,17 @@ constexpr std::string_view kEndPrompt = "    - END OF FILE -";
 constexpr int kViewTop = 2, kViewBottom = 24, kPromptLine = 25;
 constexpr int kViewLines = kViewBottom - kViewTop + 1;
 constexpr uint8_t kEnter = 13;
+constexpr int kInterruptedExitCode = 130;  // what a shell reports for a SIGINT
+
+// The console as it stands is shown, without a status line.
+void EndOnCtrlC() { EndProgram(kInterruptedExitCode); }
+
+void SayWhenTerminalCannotBeDriven() {
+  if (!TerminalCannotBeDriven()) return;
+  const char* type = std::getenv("TERM");
+  std::fprintf(stderr, "vfor: unknown terminal type \"%s\"; the page is shown as text.\n",
+               type ? type : "");
+}
 
 void SetWholeConsoleWindow() { Console().SetWindow(1, 1, kConsoleColumns, kConsoleLines); }
 void SetViewWindow() { Console().SetWindow(1, kViewTop, kConsoleColumns, kViewBottom); }
@@ -43,8 +62,8 @@ void DrawTitleBar(const std::string& title) {
   Console().PutGlyph(kSeparator);
   CO(15, 't');
   SGotoXY(kFileNameColumn, 1);
-  for (size_t i = 0; i < title.size() && i < kLongestFileName; ++i)
-    Console().PutGlyph(static_cast<uint8_t>(title[i]));
+  std::string glyphs = Utf8ToCp437(title);
+  PutGlyphs(std::string_view(glyphs).substr(0, kLongestFileName));
 }
 
 // The row enters on the window's bottom line; the 80th cell carries the
@@ -80,6 +99,8 @@ void Pause(bool atEnd) {
 }  // namespace
 
 void ViewScreen(const std::string& title, ScreenBuffer& screen) {
+  SetCtrlCHandler(&EndOnCtrlC);
+  SayWhenTerminalCannotBeDriven();
   NormaliseBlanks(screen);
   DrawTitleBar(title);
   SetViewWindow();
@@ -94,4 +115,5 @@ void ViewScreen(const std::string& title, ScreenBuffer& screen) {
   CB(7, 0);
   SGotoXY(1, kPromptLine);
   Console().ClearToEndOfLine();
+  SetCtrlCHandler(nullptr);
 }

@@ -137,6 +137,26 @@ TEST(DecodeAnsi, SequencesThatSwallowOrEndEarly) {
   });
 }
 
+// A DOS terminal has wrapped once column 80 is written: ESC[A straight after
+// that character moves up from column 1 of the next row. Any byte between, or a
+// column 80 reached without a character, keeps the plain move up.
+TEST(DecodeAnsi, MoveUpRightAfterColumn80) {
+  const std::string full(80, 'a');
+  RunCases({
+      {"the writer's full row then a row", full + "\x1b[A\r\nb", "1| 7/0 'a'*80\n2| 7/0 \"b\""},
+      {"up 2 from the wrapped row", "\n\n" + full + "\x1b[2Ab", "2| 7/0 \"b\"\n3| 7/0 'a'*80"},
+      {"a character placed at column 80", "\x1b[2;80Hx\x1b[A\r\ny",
+       "2| 7/0 ' '*79 \"x\"\n3| 7/0 \"y\""},
+      {"up past row 1 from the wrapped row is refused", full + "\x1b[2Ab",
+       "1| 7/0 'a'*80\n2| 7/0 \"b\""},
+      {"a sequence between keeps the plain move", "\n" + full + "\x1b[0m\x1b[A\r\nb",
+       "2| 7/0 \"b\" 'a'*79"},
+      {"a carriage return between keeps the plain move", "\n" + full + "\r\x1b[Ab",
+       "1| 7/0 \"b\"\n2| 7/0 'a'*80"},
+      {"column 80 left by K keeps the plain move", "\n\nab\x1b[K\x1b[A\r\nc", "3| 7/0 \"cb\""},
+  });
+}
+
 TEST(DecodeAnsi, ControlBytesAndRows) {
   RunCases({
       {"tab, bell, backspace and 0 are stored as characters", "a\tb\x07\x08\x00"s + "c",

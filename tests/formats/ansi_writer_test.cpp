@@ -192,8 +192,8 @@ TEST(EncodeAnsi, EveryColourChange) {
 }
 
 // What the writer writes, the reader reads back: used cells keep their
-// colours and characters, empty cells stay empty. Column 80 stays empty here,
-// since a full row ends in ESC[A, which this reader takes as a real move up.
+// colours and characters, empty cells stay empty; full rows too, whose
+// ESC[A comes right after the character in column 80.
 TEST(EncodeAnsi, ReaderReadsBackWhatTheWriterWrote) {
   ScreenBuffer screen{};
   ResetScreenBuffer(screen);
@@ -203,7 +203,7 @@ TEST(EncodeAnsi, ReaderReadsBackWhatTheWriterWrote) {
     return (state >> 16) % range;
   };
   for (int row = 1; row <= 24; ++row)
-    for (int column = 1; column < 80; ++column) {
+    for (int column = 1; column <= 80; ++column) {
       if (next(3) == 0) continue;  // stays a default blank
       uint8_t fore = static_cast<uint8_t>(next(16) + (next(4) == 0 ? kBlink : 0));
       uint8_t back = static_cast<uint8_t>(next(8));

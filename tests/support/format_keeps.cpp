@@ -136,12 +136,6 @@ bool RuleCovers(char letter, const ScreenBuffer& screen) {
     for (int column = 1; column <= kScreenColumns; ++column)
       if (special.find(static_cast<char>(CellAt(screen, column, row).ch)) != special.npos)
         return false;
-  // The ANSI writer ends a full row with a cursor-up for a terminal that has
-  // already wrapped; its reader wraps only at the next character, so the row
-  // after a full row lands on top of it.
-  if (letter == 'A')
-    for (int row = 2; row <= 23; ++row)
-      if (IsUsedCell(CellAt(screen, kScreenColumns, row))) return false;
   return true;
 }
 

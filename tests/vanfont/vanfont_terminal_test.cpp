@@ -35,7 +35,9 @@ TEST(VanFontTerminal, TitleMenuQuitAndTheFarewellLeftBehind) {
   EXPECT_NE(screen[22].find("1┌ 2┐ 3└ 4┘ 5─ 6│ 7├ 8┤ 9┴ 10┬"), std::string::npos) << screen[22];
   EXPECT_NE(screen[17].find("Cursor Control Keys:"), std::string::npos) << screen[17];
 
-  pane.Press({"Escape"});
+  // Ctrl-C is an ordinary key here (unsaved work): had it ended the program,
+  // the quit prompt would never come.
+  pane.Press({"C-c", "Escape"});
   ASSERT_TRUE(pane.WaitFor("Do you want to quit now? (Y/N)"));
   pane.Press({"y"});
   ASSERT_TRUE(pane.WaitFor("VANFONT-DONE"));

@@ -57,6 +57,17 @@ TEST(DrawStatusScreen, StatusLineInLightRedUnderTheHelpScreen) {
        22},
       {"wraps onto line 21", longName + " converted to x", "STATUS: " + longName + " c",
        "onverted to x", "12/0*80", 22},
+      {"backspaces in a name are shown, not obeyed",
+       "good.ans\b\b\b\b\b\b\b\bEVIL converted to out.pcb",
+       "STATUS: good.ans\b\b\b\b\b\b\b\bEVIL converted to out.pcb", "", "12/0*49 7/0*31", 21},
+      {"line ends and a bell in a name are shown", "a\rb\nc\x07.ans converted to x",
+       "STATUS: a\rb\nc\x07.ans converted to x", "", "12/0*33 7/0*47", 21},
+      {"UTF-8 names in code page 437, '?' where it has no glyph",
+       "\xC3\xA9"
+       "cran.ans converted to \xE2\x82\xAC\xFF.pcb",
+       "STATUS: \x82"
+       "cran.ans converted to ??.pcb",
+       "", "12/0*37 7/0*43", 21},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -71,6 +82,20 @@ TEST(DrawStatusScreen, StatusLineInLightRedUnderTheHelpScreen) {
     EXPECT_EQ(Console().CursorLine(), c.endLine);
     EXPECT_EQ(Console().Attribute(), 0x07);
   }
+}
+
+// However long the names, the status text ends in '»' where its line end would
+// scroll the console, so the help screen stays on lines 1 to 19.
+TEST(DrawStatusScreen, ALongMessageIsCutAndTheHelpScreenStays) {
+  Console().Reset();
+  DrawStatusScreen(std::string(1000, 'n') + " converted to x");
+  ExpectHelpScreenOnConsole();
+  EXPECT_EQ(ConsoleBytes(Console(), 20), "STATUS: " + std::string(72, 'n'));
+  for (int line = 21; line <= 23; ++line)
+    EXPECT_EQ(ConsoleBytes(Console(), line), std::string(80, 'n'));
+  EXPECT_EQ(ConsoleBytes(Console(), 24), std::string(78, 'n') + "\xAF ");
+  EXPECT_EQ(Console().CursorColumn(), 1);
+  EXPECT_EQ(Console().CursorLine(), 25);
 }
 
 TEST(MessageForIoCode, TableAndFallback) {

@@ -180,6 +180,35 @@ TEST(VforProgram, LongNamesAndAStatusLineOverTwoLines) {
   EXPECT_FALSE(FileExists(dir / out.substr(0, 79)));
 }
 
+// Names reach the console as glyphs: backspaces cannot hide a name, and UTF-8
+// names show their characters.
+TEST(VforProgram, NamesOnTheStatusLineAsGlyphs) {
+  TempDir dir;
+  const std::string hiding = "good.txt\b\b\b\b\b\b\b\bEVIL";
+  dir.WriteFile(hiding, "a");
+  dir.WriteFile("\u00e9cran.txt", "b");
+  ExpectStatusScreen(
+      RunVfor({"-c", hiding, "T", "out.txt", "T"}, In(dir)),
+      "good.txt\u25D8\u25D8\u25D8\u25D8\u25D8\u25D8\u25D8\u25D8EVIL converted to out.txt");
+  ExpectStatusScreen(RunVfor({"-c", "\u00e9cran.txt", "T", "sortie \u00e9.txt", "T"}, In(dir)),
+                     "\u00e9cran.txt converted to sortie \u00e9.txt");
+  EXPECT_EQ(ReadWholeFile(dir / "sortie \u00e9.txt"), "b");
+}
+
+// The progress lines name the input as glyphs too: a VBBS input that cannot be
+// read halts with them still on the console.
+TEST(VforProgram, ProgressLinesShowTheNameAsGlyphs) {
+  if (!CanRunUnprivileged())
+    GTEST_SKIP() << "runs as root and cannot switch to an unprivileged user";
+  TempDir dir;
+  const std::string name = "m\rx\u00e9.mnu";
+  dir.WriteFile(name, "menu", 0);
+  RunResult result = RunVfor({"-c", name, "M", "out.txt", "T"}, In(dir));
+  EXPECT_NE(result.exitCode, 0);
+  EXPECT_EQ(Lines(result.out), (std::vector<std::string>{"Searching for m\u266Ax\u00e9.mnu...",
+                                                         "loading m\u266Ax\u00e9.mnu..."}));
+}
+
 TEST(VforProgram, InputFoundOnlyThroughPath) {
   TempDir dir;
   dir.MakeDir("work");

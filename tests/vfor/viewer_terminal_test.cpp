@@ -1,7 +1,7 @@
 // vfor -v end to end in a real terminal (a tmux pane of 80x25): the page at a
 // pause with its colours, keys that must do nothing, a window too small, the
 // console left above the shell's prompt, and a sane terminal afterwards, also
-// after a signal.
+// after a signal; Ctrl-C ending the viewer, and a terminal type it cannot drive.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <stdlib.h>
@@ -41,10 +41,17 @@ class ViewerTerminal : public ::testing::Test {
     if (!dir_.empty()) std::system(("rm -rf " + ShellQuote(dir_)).c_str());
   }
 
-  // Runs vfor in the pane, then records the terminal's modes and a marker.
-  void StartViewer(TmuxPane& pane) {
-    pane.TypeLine("cd " + ShellQuote(dir_) + " && " + ShellQuote(VFOR_BINARY) +
-                  " -v thirty.txt T; stty -a >stty.txt; echo VIEWER-''DONE");
+  // Runs vfor in the pane (after `prefix`, shell words), then records its exit
+  // code, the terminal's modes and a marker.
+  void StartViewer(TmuxPane& pane, const std::string& prefix = "") {
+    pane.TypeLine("cd " + ShellQuote(dir_) + " && " + prefix + ShellQuote(VFOR_BINARY) +
+                  " -v thirty.txt T; echo $? >status.txt; stty -a >stty.txt; echo VIEWER-''DONE");
+  }
+
+  int ExitCode() {
+    int code = -1;
+    std::ifstream(dir_ + "/status.txt") >> code;
+    return code;
   }
 
   // The words of `stty -a` after the run.
@@ -92,7 +99,7 @@ TEST_F(ViewerTerminal, PagesKeysAndTheConsoleLeftBehind) {
 
   // None of these may continue: had one done so, the next Enter would end
   // the viewer and the end-of-file pause would never be seen.
-  pane.Press({"Escape", "q", "Up", "F1", "S-F2", "C-c", "C-z", "Enter"});
+  pane.Press({"Escape", "q", "Up", "F1", "S-F2", "C-z", "Enter"});
   ASSERT_TRUE(pane.WaitFor("- END OF FILE -"));
   screen = pane.Screen();
   EXPECT_EQ(screen[1], "Row 09");
@@ -156,6 +163,91 @@ TEST_F(ViewerTerminal, SignalsGiveTheTerminalBack) {
     ASSERT_EQ(kill(viewer, c.signal), 0);
     ASSERT_TRUE(pane.WaitFor("VIEWER-DONE"));
     ExpectSaneModes();
+  }
+}
+
+// Ctrl-C, typed or sent as SIGINT, ends the viewer at the first pause: exit
+// code 130, the console as it stood printed above the prompt, no status line.
+TEST_F(ViewerTerminal, CtrlCEndsTheViewer) {
+  const char* cases[] = {"the key", "SIGINT from elsewhere"};
+  for (const char* name : cases) {
+    SCOPED_TRACE(name);
+    TmuxPane pane(80, 25, PaneEnvironment());
+    ASSERT_TRUE(pane.Started());
+    std::remove((dir_ + "/stty.txt").c_str());
+    StartViewer(pane);
+    ASSERT_TRUE(pane.WaitFor("PRESS ENTER TO CONTINUE"));
+    if (name == cases[0]) {
+      pane.Press({"C-c"});
+    } else {
+      int viewer = pane.ForegroundChild();
+      ASSERT_GT(viewer, 0);
+      ASSERT_EQ(kill(viewer, SIGINT), 0);
+    }
+    ASSERT_TRUE(pane.WaitFor("VIEWER-DONE"));
+    EXPECT_EQ(ExitCode(), 130);
+    std::vector<std::string> screen = pane.Screen(false, 10);
+    auto title = std::find(screen.begin(), screen.end(), kTitleLine);
+    ASSERT_NE(title, screen.end());
+    size_t at = static_cast<size_t>(title - screen.begin());
+    ASSERT_GE(screen.size(), at + 26);
+    EXPECT_EQ(screen[at + 1], "Row 01 \u2588\u2022\u25D8");
+    EXPECT_EQ(screen[at + 22], "Row 22");
+    EXPECT_EQ(screen[at + 24], std::string(27, ' ') + "PRESS ENTER TO CONTINUE");
+    EXPECT_EQ(screen[at + 25], "VIEWER-DONE");
+    for (const std::string& line : screen) EXPECT_EQ(line.find("STATUS"), std::string::npos);
+    ExpectSaneModes();
+  }
+}
+
+// A parent that ignores SIGINT keeps Ctrl-C an ordinary key: it does not end
+// the viewer, and the next Enter goes on to the last page.
+TEST_F(ViewerTerminal, CtrlCIsAKeyWhenInterruptsAreIgnored) {
+  TmuxPane pane(80, 25, PaneEnvironment());
+  ASSERT_TRUE(pane.Started());
+  pane.TypeLine("trap '' INT");
+  StartViewer(pane);
+  ASSERT_TRUE(pane.WaitFor("PRESS ENTER TO CONTINUE"));
+  pane.Press({"C-c", "Enter"});
+  ASSERT_TRUE(pane.WaitFor("- END OF FILE -"));
+  pane.Press({"Enter"});
+  ASSERT_TRUE(pane.WaitFor("VIEWER-DONE"));
+  EXPECT_EQ(ExitCode(), 0);
+}
+
+// A terminal type that the presenter cannot drive: one line on standard
+// error, then the run of a viewer without a terminal (Enter at each pause from
+// standard input, the last page printed as text).
+TEST_F(ViewerTerminal, UnknownTerminalTypeShowsThePageAsText) {
+  struct Case {
+    const char* name;
+    const char* prefix;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"unknown", "TERM=dumb-nonexistent ",
+       "vfor: unknown terminal type \"dumb-nonexistent\"; the page is shown as text."},
+      {"empty", "TERM= ", "vfor: unknown terminal type \"\"; the page is shown as text."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TmuxPane pane(80, 25, PaneEnvironment());
+    ASSERT_TRUE(pane.Started());
+    pane.TypeLine("clear");
+    StartViewer(pane, c.prefix);
+    ASSERT_TRUE(pane.WaitFor("the page is shown as text"));
+    std::vector<std::string> screen = pane.Screen();
+    EXPECT_EQ(std::count(screen.begin(), screen.end(), c.message), 1);
+    pane.Press({"Enter", "Enter"});
+    ASSERT_TRUE(pane.WaitFor("VIEWER-DONE"));
+    EXPECT_EQ(ExitCode(), 0);
+    screen = pane.Screen(false, 40);
+    auto title = std::find(screen.begin(), screen.end(), kTitleLine);
+    ASSERT_NE(title, screen.end());
+    size_t at = static_cast<size_t>(title - screen.begin());
+    ASSERT_GE(screen.size(), at + 23);
+    EXPECT_EQ(screen[at + 1], "Row 09");
+    EXPECT_EQ(screen[at + 22], "Row 30");
   }
 }
 

@@ -190,9 +190,15 @@ TEST(ViewScreen, FileNameOnTheTitleBar) {
   struct Case {
     const char* name;
     std::string title;
+    std::string shown = title;  // the glyphs on line 1, before the cut at 30
   };
   const Case cases[] = {
       {"short", "A.ANS"},
+      {"UTF-8 in code page 437, '?' where it has no glyph",
+       "\xC3\xA9"
+       "cran \xE2\x82\xAC\xFF.ans",
+       "\x82"
+       "cran ??.ans"},
       {"exactly 30 characters", std::string(26, 'n') + ".ANS"},
       {"more than 30: only the first 30 stay", "dir/" + std::string(60, 'x') + ".ANS"},
       {"longer than the title line allows", std::string(300, 'y')},
@@ -207,7 +213,7 @@ TEST(ViewScreen, FileNameOnTheTitleBar) {
     int bells = Console().BellCount();
     std::vector<Pause> pauses = View(screen, {kEnter}, c.title);
     std::string expected = kTitleText.substr(0, 38) + "\xB3" + kTitleText.substr(39);
-    expected += c.title.substr(0, 30);
+    expected += c.shown.substr(0, 30);
     EXPECT_EQ(LineText(1), expected.substr(0, expected.find_last_not_of(' ') + 1));
     EXPECT_EQ(AttributeRuns(1), "1F*38 1E 1F*41");
     ASSERT_EQ(pauses.size(), 1u);
