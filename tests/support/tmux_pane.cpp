@@ -101,6 +101,12 @@ bool TmuxPane::WaitFor(const std::string& text) {
   }
 }
 
+std::string TmuxPane::Format(const std::string& format) {
+  std::string value = Run("display -p " + ShellQuote(format));
+  while (!value.empty() && value.back() == '\n') value.pop_back();
+  return value;
+}
+
 int TmuxPane::ForegroundChild() {
   std::string shell = Run("display -p '#{pane_pid}'");
   int shellPid = std::atoi(shell.c_str());

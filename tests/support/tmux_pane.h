@@ -31,6 +31,9 @@ class TmuxPane {
   // Polls the screen (every 20 ms, for at most 10 s) until some line holds
   // `text`; false on timeout.
   bool WaitFor(const std::string& text);
+  // tmux's value of a format such as "#{cursor_flag}" for the pane, without
+  // the line end.
+  std::string Format(const std::string& format);
   // The process id of the program that the pane's shell is running, or 0.
   int ForegroundChild();
 
