@@ -3,8 +3,16 @@
 // a screen ever reaches a terminal as a control character. 0 shows as a space.
 #include "platform/cp437.h"
 
+#include <algorithm>
+#include <array>
+#include <utility>
+
+#include "platform/utf8.h"
+
 namespace {
 
+// Eight glyphs a line, so that a line is half a row of the code page.
+// clang-format off
 constexpr char32_t kGlyphs[256] = {
     0x0020, 0x263A, 0x263B, 0x2665, 0x2666, 0x2663, 0x2660, 0x2022,
     0x25D8, 0x25CB, 0x25D9, 0x2642, 0x2640, 0x266A, 0x266B, 0x263C,
@@ -39,6 +47,33 @@ constexpr char32_t kGlyphs[256] = {
     0x2261, 0x00B1, 0x2265, 0x2264, 0x2320, 0x2321, 0x00F7, 0x2248,
     0x00B0, 0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0,
 };
+// clang-format on
+
+constexpr char kUnshowable = '?';
+constexpr char kCutAtEnd = static_cast<char>(0xAF);    // »
+constexpr char kCutAtStart = static_cast<char>(0xAE);  // «
+
+using GlyphByte = std::pair<char32_t, uint8_t>;
+
+// Bytes 128..255 by glyph, for a binary search; built once.
+const std::array<GlyphByte, 128>& UpperHalfByGlyph() {
+  static const std::array<GlyphByte, 128> table = [] {
+    std::array<GlyphByte, 128> sorted{};
+    for (int byte = 128; byte < 256; ++byte)
+      sorted[byte - 128] = {kGlyphs[byte], static_cast<uint8_t>(byte)};
+    std::sort(sorted.begin(), sorted.end());
+    return sorted;
+  }();
+  return table;
+}
+
+// The control bytes' glyphs (1..31) and the house at 127.
+std::optional<uint8_t> LowGlyphByte(char32_t code) {
+  for (int byte = 1; byte < 32; ++byte)
+    if (kGlyphs[byte] == code) return static_cast<uint8_t>(byte);
+  if (kGlyphs[127] == code) return 127;
+  return std::nullopt;
+}
 
 }  // namespace
 
@@ -58,3 +93,40 @@ void AppendUtf8(std::string& out, char32_t code) {
 }
 
 void AppendCp437AsUtf8(std::string& out, uint8_t byte) { AppendUtf8(out, Cp437ToUnicode(byte)); }
+
+std::optional<uint8_t> Cp437FromUnicode(char32_t code) {
+  if (code < 0x80) return static_cast<uint8_t>(code);
+  const auto& table = UpperHalfByGlyph();
+  const auto* found = std::lower_bound(table.begin(), table.end(), GlyphByte{code, 0});
+  if (found != table.end() && found->first == code) return found->second;
+  return LowGlyphByte(code);
+}
+
+std::string Utf8ToCp437(std::string_view text) {
+  std::string glyphs;
+  glyphs.reserve(text.size());
+  while (!text.empty()) {
+    const Utf8Char next = DecodeUtf8Char(text);
+    if (next.status == Utf8Status::kComplete) {
+      glyphs += static_cast<char>(Cp437FromUnicode(next.code).value_or(kUnshowable));
+    } else {
+      glyphs.append(next.length, kUnshowable);
+    }
+    text.remove_prefix(next.length);
+  }
+  return glyphs;
+}
+
+std::string KeepStart(std::string glyphs, size_t room) {
+  if (glyphs.size() <= room || room == 0) return glyphs.substr(0, room);
+  glyphs.resize(room);
+  glyphs.back() = kCutAtEnd;
+  return glyphs;
+}
+
+std::string KeepEnd(std::string glyphs, size_t room) {
+  if (glyphs.size() <= room || room == 0) return glyphs.substr(0, room);
+  glyphs.erase(0, glyphs.size() - room);
+  glyphs.front() = kCutAtStart;
+  return glyphs;
+}

@@ -24,7 +24,7 @@
 #include "platform/program_exit.h"
 #include "platform/text_console.h"
 #include "vanfont/ui/browser_entries.h"
-#include "vanfont/ui/browser_glyphs.h"
+#include "platform/cp437.h"
 #include "vanfont/ui/browser_roots.h"
 #include "vanfont/ui/screen_save.h"
 #include "vanfont/ui/toolkit.h"
@@ -77,7 +77,7 @@ struct ListPosition {
 
 void WriteLabel(const BrowserEntry& entry, int row) {
   WriteGlyphsAt(kLabelColumn, row + kFirstListLine - 1,
-                KeepStart(NameGlyphs(EntryLabel(entry)), kLabelRoom));
+                KeepStart(Utf8ToCp437(EntryLabel(entry)), kLabelRoom));
 }
 
 // Blanks row `row` of the list box with `blanks` spaces from column 32 and
@@ -125,7 +125,7 @@ void ShowFontFileDetails(const BrowserEntry& entry) {
 void ShowInformation(const BrowserEntry& entry) {
   SetColours(8, 7);
   WriteAt(4, 3, RepeatChar(73, ' '));
-  WriteGlyphsAt(kPathColumn, 3, KeepEnd(NameGlyphs(EntryFullPath(entry)), kPathRoom));
+  WriteGlyphsAt(kPathColumn, 3, KeepEnd(Utf8ToCp437(EntryFullPath(entry)), kPathRoom));
   WriteAt(5, 4, RepeatChar(40, ' '));
   WriteAt(5, 5, RepeatChar(40, ' '));
   if (entry.kind == kFontFileEntry) ShowFontFileDetails(entry);

@@ -81,29 +81,6 @@ constexpr std::string_view kSignOff =
     "0\x03"
     "0";
 
-// The code page 437 byte that shows `code`; '?' when none does. The search
-// starts at 1 because byte 0 shows as a blank too.
-uint8_t Cp437ByteOf(char32_t code) {
-  for (int byte = 1; byte < 256; ++byte)
-    if (Cp437ToUnicode(static_cast<uint8_t>(byte)) == code) return static_cast<uint8_t>(byte);
-  return '?';
-}
-
-// UTF-8 text (characters below U+10000) as code page 437 bytes.
-std::string Cp437(std::string_view utf8) {
-  std::string bytes;
-  for (size_t i = 0; i < utf8.size();) {
-    auto lead = static_cast<uint8_t>(utf8[i]);
-    int extra = lead < 0x80 ? 0 : lead < 0xE0 ? 1 : 2;
-    char32_t code = extra == 0 ? lead : extra == 1 ? (lead & 0x1F) : (lead & 0x0F);
-    for (int k = 1; k <= extra && i + k < utf8.size(); ++k)
-      code = (code << 6) | (static_cast<uint8_t>(utf8[i + k]) & 0x3F);
-    i += static_cast<size_t>(extra) + 1;
-    bytes += static_cast<char>(code < 0x80 ? static_cast<uint8_t>(code) : Cp437ByteOf(code));
-  }
-  return bytes;
-}
-
 void WaitForEnter() {
   for (;;) {
     uint8_t key = ReadKey();
@@ -114,7 +91,7 @@ void WaitForEnter() {
 
 void DrawFace(int centre) {
   for (int i = 0; i < 9; ++i) {
-    WriteAt(centre - kFaceHalfWidth, kPictureTop + i, Cp437(kFace[i]));
+    WriteAt(centre - kFaceHalfWidth, kPictureTop + i, Utf8ToCp437(kFace[i]));
   }
 }
 
@@ -128,7 +105,7 @@ void IntroScreen() {
   SetColours(14, 0);
   WriteAt(5, 5, RepeatChar(23, ' ') + std::string(kPresenter));
   SetColours(10, 0);
-  for (int i = 0; i < 6; ++i) WriteAt(5, 7 + i, Cp437(kLogo[i]));
+  for (int i = 0; i < 6; ++i) WriteAt(5, 7 + i, Utf8ToCp437(kLogo[i]));
   WriteAt(5, 13, kRelease);
   SetColours(11, 0);
   WriteAt(5, 15, kCredit);
@@ -158,11 +135,11 @@ void FarewellScreen() {
   for (int i = 0; i < 9; ++i) {
     const StripRow& row = kStrip[i];
     SetColours(10, 0);
-    WriteAt(kStripColumn, kPictureTop + i, Cp437(row.frameLeft));
+    WriteAt(kStripColumn, kPictureTop + i, Utf8ToCp437(row.frameLeft));
     SetColours(14, 0);
-    Console().Write(Cp437(row.letters));
+    Console().Write(Utf8ToCp437(row.letters));
     SetColours(10, 0);
-    Console().Write(Cp437(row.frameRight));
+    Console().Write(Utf8ToCp437(row.frameRight));
   }
 
   Console().GotoXY(35, 12);

@@ -18,7 +18,7 @@
 #include "tests/support/temp_dir.h"
 #include "tests/support/working_directory.h"
 #include "vanfont/font/font_record.h"
-#include "vanfont/ui/browser_glyphs.h"
+#include "platform/cp437.h"
 
 namespace {
 
@@ -166,7 +166,7 @@ TEST(BrowserGlyphs, NamesBecomeSafeGlyphs) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    EXPECT_EQ(NameGlyphs(row.bytes), row.glyphs);
+    EXPECT_EQ(Utf8ToCp437(row.bytes), row.glyphs);
   }
 }
 

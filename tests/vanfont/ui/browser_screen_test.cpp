@@ -26,7 +26,7 @@
 #include "tests/support/working_directory.h"
 #include "vanfont/font/font_record.h"
 #include "vanfont/ui/browser_entries.h"
-#include "vanfont/ui/browser_glyphs.h"
+#include "platform/cp437.h"
 #include "vanfont/ui/browser_roots.h"
 #include "vanfont/ui/font_browser.h"
 #include "vanfont/ui/toolkit.h"
@@ -73,7 +73,7 @@ std::string Trimmed(std::string text) { return text.erase(text.find_last_not_of(
 std::vector<std::string> ShownLabels(const std::vector<BrowserEntry>& entries) {
   std::vector<std::string> labels;
   for (const BrowserEntry& entry : entries)
-    labels.push_back(KeepStart(NameGlyphs(EntryLabel(entry)), 16));
+    labels.push_back(KeepStart(Utf8ToCp437(EntryLabel(entry)), 16));
   return labels;
 }
 
@@ -419,11 +419,11 @@ TEST_F(BrowserScreen, StrangeAndLongNamesAreCutAndShownAsGlyphs) {
   const Row rows[] = {
       {longName, std::string(15, 'n') + "\xaf", longInfo},
       {"bell\x07\x1b[2J.vft", "bell\x07\x1b[2J.vft", here + "/bell\x07\x1b[2J.vft"},
-      {"caf\xc3\xa9-\xff.vft", "caf\x82-?.vft", NameGlyphs(here) + "/caf\x82-?.vft"},
+      {"caf\xc3\xa9-\xff.vft", "caf\x82-?.vft", Utf8ToCp437(here) + "/caf\x82-?.vft"},
   };
   int bells = Console().BellCount();
   for (const Row& row : rows) {
-    SCOPED_TRACE(NameGlyphs(row.name));
+    SCOPED_TRACE(Utf8ToCp437(row.name));
     size_t number = NumberOf(entries, row.name);
     ASSERT_NE(number, 0u);
     std::string label, info;
