@@ -34,6 +34,11 @@ class TmuxPane {
   // tmux's value of a format such as "#{cursor_flag}" for the pane, without
   // the line end.
   std::string Format(const std::string& format);
+  // Polls (as WaitFor) until Format(format) is `value`; false on timeout.
+  bool WaitForFormat(const std::string& format, const std::string& value);
+  // Polls (as WaitFor) until the program in the pane has read every byte
+  // typed so far; false on timeout. For keys that must leave no trace.
+  bool WaitUntilInputRead();
   // The process id of the program that the pane's shell is running, or 0.
   int ForegroundChild();
 
