@@ -3,8 +3,10 @@
 // A closed standard output is ignored: the exit code stays the program's own.
 #include "platform/console_at_exit.h"
 
+#include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -48,10 +50,11 @@ int LastShownLine(const TextConsole& console, bool colour) {
   return 0;
 }
 
-std::string RenderConsole(const TextConsole& console, int firstLine, int lastLine, bool colour) {
+std::string RenderConsole(const TextConsole& console, int firstLine, int lastLine, bool colour,
+                          int columns) {
   std::string out;
   for (int line = firstLine; line <= lastLine; ++line) {
-    int lastColumn = LastShownColumn(console, line, colour);
+    int lastColumn = std::min(LastShownColumn(console, line, colour), columns);
     int pen = -1;
     for (int column = 1; column <= lastColumn; ++column) {
       const ConsoleCell& cell = console.CellAt(column, line);
@@ -67,6 +70,12 @@ std::string RenderConsole(const TextConsole& console, int firstLine, int lastLin
   return out;
 }
 
+int ShownColumns(int fileDescriptor) {
+  winsize size{};
+  if (::ioctl(fileDescriptor, TIOCGWINSZ, &size) != 0 || size.ws_col == 0) return kConsoleColumns;
+  return std::min<int>(size.ws_col, kConsoleColumns);
+}
+
 bool UseColour(bool outputIsTerminal, const char* noColor, const char* forceColor) {
   if (noColor && *noColor) return false;
   if (forceColor && *forceColor) return true;
@@ -77,7 +86,8 @@ void PrintConsoleAtExit() {
   const TextConsole& console = Console();
   bool colour =
       UseColour(::isatty(STDOUT_FILENO) != 0, std::getenv("NO_COLOR"), std::getenv("FORCE_COLOR"));
-  std::string text = RenderConsole(console, 1, LastShownLine(console, colour), colour);
+  std::string text = RenderConsole(console, 1, LastShownLine(console, colour), colour,
+                                   ShownColumns(STDOUT_FILENO));
   // A reader that stops early (vfor ... | head) must not turn the program's
   // exit code into a signal: its work is done by now, only the showing fails.
   std::signal(SIGPIPE, SIG_IGN);

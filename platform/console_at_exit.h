@@ -14,10 +14,17 @@
 // shows too, so it counts as well.
 int LastShownLine(const TextConsole& console, bool colour);
 
-// Lines `firstLine` to `lastLine`, each ended by "\n". Plain text drops the
-// trailing blanks of each line; with colour only the trailing blanks on black,
-// which look the same either way, and each line ends with an SGR reset.
-std::string RenderConsole(const TextConsole& console, int firstLine, int lastLine, bool colour);
+// Lines `firstLine` to `lastLine`, each ended by "\n" and cut after `columns`
+// cells. Plain text drops the trailing blanks of each line; with colour only
+// the trailing blanks on black, which look the same either way, and each line
+// ends with an SGR reset.
+std::string RenderConsole(const TextConsole& console, int firstLine, int lastLine, bool colour,
+                          int columns = kConsoleColumns);
+
+// The console's width, or the terminal's on `fileDescriptor` where that is a
+// narrower terminal: a line wider than the terminal would wrap into a garbled
+// picture.
+int ShownColumns(int fileDescriptor);
 
 // Colour goes to a terminal; NO_COLOR (set, non-empty) turns it off and wins
 // over FORCE_COLOR (set, non-empty), which turns it on for a pipe or a file.

@@ -6,10 +6,18 @@
 //   which xterm sends for F11 and F12: there those two act as Alt-F1, Alt-F2.
 // - Alt+key arrives as ESC+key; a meta-prefixed F-key is its Alt variant.
 // - Delete (127) is Backspace, a line feed is Enter, NUL is Ctrl-2 (0,3).
-// - UTF-8 characters that code page 437 holds arrive as their byte.
+// - UTF-8 characters that code page 437 holds arrive as their byte; invalid
+//   and overlong forms are ignored, never taken for another character.
+// - OSC, DCS, SOS, PM and APC strings are ignored whole, to BEL or ESC \,
+//   up to 4096 bytes. A lone ESC P or ESC X (nothing after it in time) is
+//   still Alt-P or Alt-X.
 #include "platform/key_decoder.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "platform/cp437.h"
+#include "platform/utf8.h"
 
 namespace {
 
@@ -18,6 +26,12 @@ constexpr uint8_t kF1 = 59, kF10 = 68;
 constexpr uint8_t kAltFOffset = 104 - kF1;  // Alt-F1 is 104
 constexpr uint8_t kCtrlFOffset = 94 - kF1;  // Ctrl-F1 is 94
 constexpr size_t kLongestSequence = 32;     // longer runs without an end are junk
+constexpr uint8_t kBel = 7;
+
+// OSC, DCS, SOS, PM and APC: strings a terminal sends as replies (or a paste
+// carries), never keys. One longer than the bound is dropped in pieces.
+constexpr char kControlStringIntroducers[] = {']', 'P', 'X', '^', '_'};
+constexpr size_t kLongestControlString = 4096;
 
 struct NumberedKey {
   int number;
@@ -151,9 +165,35 @@ DecodedKey DecodeAltKey(uint8_t b) {
   return LoneEsc();
 }
 
+bool StartsControlString(uint8_t second) {
+  for (char introducer : kControlStringIntroducers)
+    if (second == static_cast<uint8_t>(introducer)) return true;
+  return false;
+}
+
+// ESC introducer ... up to BEL or ESC \ (both taken along). Another ESC
+// cancels the string and starts the next key, as in terminals' own parsers.
+// Only the first kLongestControlString bytes decide, however they arrive.
+DecodedKey DecodeControlString(std::string_view bytes, bool moreMayFollow) {
+  size_t end = std::min(bytes.size(), kLongestControlString);
+  for (size_t i = 2; i < end; ++i) {
+    uint8_t b = static_cast<uint8_t>(bytes[i]);
+    if (b == kBel) return Ignored(static_cast<int>(i + 1));
+    if (b != kEsc) continue;
+    if (i + 1 == end) break;  // ESC \ may be on its way (or past the bound)
+    return Ignored(static_cast<int>(bytes[i + 1] == '\\' ? i + 2 : i));
+  }
+  if (end == kLongestControlString) return Ignored(static_cast<int>(end));
+  if (moreMayFollow) return NeedMore();
+  // Nothing came after the introducer: the user typed Alt with a capital.
+  if (bytes.size() == 2) return DecodeAltKey(static_cast<uint8_t>(bytes[1]));
+  return Ignored(static_cast<int>(bytes.size()));
+}
+
 DecodedKey DecodeEscape(std::string_view bytes, bool moreMayFollow) {
   if (bytes.size() == 1) return moreMayFollow ? NeedMore() : LoneEsc();
   uint8_t second = static_cast<uint8_t>(bytes[1]);
+  if (StartsControlString(second)) return DecodeControlString(bytes, moreMayFollow);
   if (second == '[') {
     if (bytes.size() == 2) return moreMayFollow ? NeedMore() : LoneEsc();
     if (bytes[2] == '[') return DecodeLinuxConsoleKey(bytes, moreMayFollow);
@@ -172,25 +212,19 @@ DecodedKey DecodeEscape(std::string_view bytes, bool moreMayFollow) {
   return DecodeAltKey(second);
 }
 
-uint8_t Cp437ByteOf(char32_t code) {
-  for (int byte = 1; byte < 256; ++byte)
-    if (Cp437ToUnicode(static_cast<uint8_t>(byte)) == code) return static_cast<uint8_t>(byte);
-  return 0;
-}
-
 DecodedKey DecodeUtf8(std::string_view bytes, bool moreMayFollow) {
-  uint8_t lead = static_cast<uint8_t>(bytes[0]);
-  int length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
-  if (lead < 0xC2 || lead > 0xF4) return Ignored(1);
-  char32_t code = lead & (0x7F >> length);
-  for (int i = 1; i < length; ++i) {
-    if (i >= static_cast<int>(bytes.size())) return moreMayFollow ? NeedMore() : Ignored(i);
-    uint8_t next = static_cast<uint8_t>(bytes[i]);
-    if ((next & 0xC0) != 0x80) return Ignored(i);
-    code = (code << 6) | (next & 0x3F);
+  Utf8Char decoded = DecodeUtf8Char(bytes);
+  auto length = static_cast<int>(decoded.length);
+  switch (decoded.status) {
+    case Utf8Status::kIncomplete:
+      return moreMayFollow ? NeedMore() : Ignored(length);
+    case Utf8Status::kInvalid:
+      return Ignored(length);
+    case Utf8Status::kComplete:
+      break;
   }
-  uint8_t byte = Cp437ByteOf(code);
-  return byte ? Key(length, byte) : Ignored(length);
+  std::optional<uint8_t> byte = Cp437FromUnicode(decoded.code);
+  return byte ? Key(length, *byte) : Ignored(length);
 }
 
 }  // namespace

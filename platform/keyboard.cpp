@@ -1,6 +1,8 @@
 // The key sources: the terminal (raw bytes through the key decoder) and a
 // byte stream. A terminal that goes away (end of input) answers Enter from
-// then on, like the end of piped input, so no wait can last for ever.
+// then on, like the end of piped input, so no wait can last for ever. While
+// the terminal is too small to show the console, its keys are answered with a
+// beep instead of acting unseen; only Ctrl-C gets through, to end a viewer.
 #include "platform/keyboard.h"
 
 #include <poll.h>
@@ -95,8 +97,12 @@ class TerminalKeys : public KeySource {
       decoded = DecodeKey(bytes_, true);
     }
     bytes_.erase(0, decoded.length);
-    if (decoded.status == DecodeStatus::kKey) return decoded.key;
-    return std::nullopt;
+    if (decoded.status != DecodeStatus::kKey) return std::nullopt;
+    if (TerminalTooSmall() && decoded.key.code != kCtrlC) {
+      Beep();
+      return std::nullopt;
+    }
+    return decoded.key;
   }
 
   bool Append(int byte) {

@@ -2,6 +2,8 @@
 // where the terminal is handed back and the console printed, in that order.
 #include "platform/program_exit.h"
 
+#include <unistd.h>
+
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -32,7 +34,7 @@ void ShowConsoleAtExit() {
   int lastLine = console.CursorLine() - 1;
   if (LineHoldsText(console, console.CursorLine())) lastLine = console.CursorLine();
   bool colour = UseColour(true, std::getenv("NO_COLOR"), std::getenv("FORCE_COLOR"));
-  std::string text = RenderConsole(console, 1, lastLine, colour);
+  std::string text = RenderConsole(console, 1, lastLine, colour, ShownColumns(STDOUT_FILENO));
   std::fwrite(text.data(), 1, text.size(), stdout);
   std::fflush(stdout);
 }

@@ -23,8 +23,11 @@
 #include <cstdio>
 #include <cstring>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "platform/cp437.h"
+#include "platform/enlarge_request.h"
 #include "platform/terminal_session.h"
 #include "platform/text_console.h"
 
@@ -97,6 +100,7 @@ class TerminalSession {
   TerminalSession& operator=(const TerminalSession&) = delete;
 
   bool Ok() const { return screen_ != nullptr; }
+  bool TooSmall() const;
   void Present(const TextConsole& console);
   int ReadByte(int timeoutMs);
   void Bell() { beep(); }
@@ -108,6 +112,7 @@ class TerminalSession {
   void DrawConsole(const TextConsole& console);
   void DrawEnlargeRequest(int lines, int columns);
   void ShowCursor(const TextConsole& console);
+  void SetCursorVisibility(int visibility);
   attr_t AttributesOf(uint8_t attribute, short& pair) const;
 
   SCREEN* screen_ = nullptr;
@@ -115,6 +120,7 @@ class TerminalSession {
   const char* cursorStyle_ = nullptr;       // terminfo Ss, when the terminal has it
   const char* cursorStyleReset_ = nullptr;  // terminfo Se
   int shownCursorStyle_ = -1;
+  int cursorVisibility_ = -1;  // curses' own: 0 hidden, 1 normal, 2 very visible; -1 unknown
   int bellsRung_ = 0;
 };
 
@@ -170,12 +176,17 @@ TerminalSession::~TerminalSession() {
   RemoveSignalHandlers();
 }
 
+// A signal that the program inherited as ignored (nohup, trap '' INT) stays
+// ignored: handling it would give the terminal back and carry on in it.
 void TerminalSession::InstallSignalHandlers() {
   struct sigaction action {};
   action.sa_handler = RestoreTerminalOnSignal;
   sigemptyset(&action.sa_mask);
-  for (int signalNumber : kRestoringSignals)
-    sigaction(signalNumber, &action, &signalRestore.previous[signalNumber]);
+  for (int signalNumber : kRestoringSignals) {
+    struct sigaction& previous = signalRestore.previous[signalNumber];
+    sigaction(signalNumber, nullptr, &previous);
+    if (previous.sa_handler != SIG_IGN) sigaction(signalNumber, &action, nullptr);
+  }
 }
 
 void TerminalSession::RemoveSignalHandlers() {
@@ -241,16 +252,24 @@ void TerminalSession::DrawConsole(const TextConsole& console) {
 }
 
 void TerminalSession::DrawEnlargeRequest(int lines, int columns) {
-  char request[128];
-  std::snprintf(request, sizeof request,
-                "Please enlarge the terminal to at least 80x25 (it is %dx%d).", columns, lines);
-  mvwaddnstr(stdscr, 0, 0, request, columns);
-  curs_set(0);
+  std::vector<std::string> request = EnlargeRequestLines(columns, lines);
+  for (size_t line = 0; line < request.size(); ++line)
+    mvwaddnstr(stdscr, static_cast<int>(line), 0, request[line].c_str(), columns);
+  SetCursorVisibility(0);
+}
+
+// The very visible cursor of tmux and screen (cvvis) does not undo a hide:
+// the normal cursor comes back first, then the stronger one where it exists.
+void TerminalSession::SetCursorVisibility(int visibility) {
+  if (visibility == cursorVisibility_) return;
+  if (visibility == 2 && cursorVisibility_ < 1) curs_set(1);
+  curs_set(visibility);
+  cursorVisibility_ = visibility;
 }
 
 void TerminalSession::ShowCursor(const TextConsole& console) {
   if (console.Cursor() == CursorShape::kHidden) {
-    curs_set(0);
+    SetCursorVisibility(0);
     return;
   }
   bool tall = console.Cursor() == CursorShape::kTall;
@@ -259,15 +278,21 @@ void TerminalSession::ShowCursor(const TextConsole& console) {
     putp(tiparm(cursorStyle_, style));
     shownCursorStyle_ = style;
   }
-  curs_set(tall ? 2 : 1);
+  SetCursorVisibility(tall ? 2 : 1);
   wmove(stdscr, console.CursorLine() - 1, console.CursorColumn() - 1);
+}
+
+bool TerminalSession::TooSmall() const {
+  int lines = 0, columns = 0;
+  getmaxyx(stdscr, lines, columns);
+  return lines < kConsoleLines || columns < kConsoleColumns;
 }
 
 void TerminalSession::Present(const TextConsole& console) {
   int lines = 0, columns = 0;
   getmaxyx(stdscr, lines, columns);
   werase(stdscr);
-  if (lines < kConsoleLines || columns < kConsoleColumns) {
+  if (TooSmall()) {
     DrawEnlargeRequest(lines, columns);
   } else {
     DrawConsole(console);
@@ -331,6 +356,8 @@ void PresentConsole() {
 int ReadTerminalByte(int timeoutMs) {
   return session ? session->ReadByte(timeoutMs) : kTerminalInputGone;
 }
+
+bool TerminalTooSmall() { return session && session->TooSmall(); }
 
 void RingTerminalBell() {
   if (session) session->Bell();

@@ -21,12 +21,16 @@ bool OpenTerminalSession();
 bool TerminalSessionOpen();
 
 // Draws the console (or, on a terminal smaller than 80x25, a request to
-// enlarge it) and sends what changed; rings the bell for each new 7 written.
+// enlarge it, wrapped to its width) and sends what changed; rings the bell for each new 7 written.
 void PresentConsole();
 
 // The next byte from the keyboard, waiting at most `timeoutMs` (negative:
 // for ever). A resize redraws the screen on the way.
 int ReadTerminalByte(int timeoutMs);
+
+// True while the terminal is smaller than 80x25: the console is not shown,
+// so keys are not delivered either.
+bool TerminalTooSmall();
 
 void RingTerminalBell();
 

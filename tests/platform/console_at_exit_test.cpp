@@ -114,6 +114,18 @@ TEST(RenderConsole, OnlyTheGivenLines) {
   EXPECT_EQ(RenderConsole(console, 2, 3, false), "two\nthree\n");
 }
 
+// A terminal narrower than the console gets each line cut at its width, so
+// no line wraps into the next row.
+TEST(RenderConsole, CutAtANarrowTerminalsWidth) {
+  TextConsole console;
+  Put(console, 1, 1, "abcdefgh");
+  Put(console, 1, 2, "ab");
+  Put(console, 4, 3, "xyz", 0x1E);
+  EXPECT_EQ(RenderConsole(console, 1, 2, false, 5), "abcde\nab\n");
+  EXPECT_EQ(RenderConsole(console, 3, 3, true, 4), "\x1b[0;37;40m   \x1b[0;93;44mx\x1b[0m\n");
+  EXPECT_EQ(RenderConsole(console, 1, 1, false, kConsoleColumns), "abcdefgh\n");
+}
+
 TEST(UseColour, TerminalAndEnvironment) {
   struct Case {
     const char* name;

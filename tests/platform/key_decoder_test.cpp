@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -63,6 +65,132 @@ TEST(DecodeKey, OrdinaryKeys) {
        "ignored [1]"},
   };
   Check(cases, std::size(cases), true);
+}
+
+// Each of these once decoded as a character; none is one.
+TEST(DecodeKey, OverlongAndInvalidUtf8IsNoCharacter) {
+  const Case cases[] = {
+      {"overlong A in three bytes", "\xe0\x81\x81", "ignored [1]"},
+      {"overlong A in two bytes", "\xc1\x81", "ignored [1]"},
+      {"overlong slash in four bytes", "\xf0\x80\x80\xaf", "ignored [1]"},
+      {"UTF-16 surrogate", "\xed\xa0\x80", "ignored [1]"},
+      {"past U+10FFFF", "\xf4\x90\x80\x80", "ignored [1]"},
+      {"lead byte F5", "\xf5\x80\x80\x80", "ignored [1]"},
+      {"third byte not a continuation",
+       "\xe2\x94"
+       "a",
+       "ignored [2]"},
+  };
+  Check(cases, std::size(cases), true);
+}
+
+// Replies to a terminal query and control strings in a paste are read whole
+// and dropped: none may close a screen as Esc or type its text.
+TEST(DecodeKey, ControlStringsAreSwallowedWhole) {
+  const std::string overlong = "\x1b]" + std::string(5000, 'x');
+  const Case cases[] = {
+      {"OSC colour reply ended by BEL", "\x1b]11;rgb:0000/0000/0000\x07x", "ignored [24]"},
+      {"OSC ended by ESC backslash", "\x1b]52;c;aGk=\x1b\\x", "ignored [13]"},
+      {"DCS reply, not Alt-P", "\x1bP1$r0m\x1b\\", "ignored [9]"},
+      {"APC", "\x1b_Gi=1;OK\x1b\\", "ignored [11]"},
+      {"PM", "\x1b^note\x07", "ignored [7]"},
+      {"SOS, not Alt-X", "\x1bXtext\x07", "ignored [7]"},
+      {"a new ESC cancels the string, its key follows", "\x1b]0;title\x1b[A", "ignored [9]"},
+      {"a string longer than the bound is cut there", overlong, "ignored [4096]"},
+  };
+  Check(cases, std::size(cases), true);
+  const Case waiting[] = {
+      {"OSC without its end", "\x1b]11;rgb:00", "more"},
+      {"DCS introducer", "\x1bP", "more"},
+      {"ESC of the terminator", "\x1b]0;t\x1b", "more"},
+  };
+  Check(waiting, std::size(waiting), true);
+  const Case settled[] = {
+      {"unfinished OSC is dropped", "\x1b]11;rgb:00", "ignored [11]"},
+      {"unfinished with ESC of the terminator", "\x1b]0;t\x1b", "ignored [6]"},
+      {"a lone ESC P is Alt-P", "\x1bP", "0,25 [2]"},
+      {"a lone ESC X is Alt-X", "\x1bX", "0,45 [2]"},
+      {"a lone ESC ] is Esc", "\x1b]", "27 [1]"},
+  };
+  Check(settled, std::size(settled), false);
+}
+
+// Feeds `chunks` as reads arrive: whatever can be decoded is, the rest waits
+// for the next read; after the last one nothing more may follow.
+std::vector<std::string> DecodeReads(const std::vector<std::string>& chunks) {
+  std::vector<std::string> keys;
+  std::string held;
+  auto take = [&](bool moreMayFollow) {
+    while (!held.empty()) {
+      DecodedKey decoded = DecodeKey(held, moreMayFollow);
+      if (decoded.status == DecodeStatus::kNeedMore) return;
+      keys.push_back(Dump(decoded));
+      held.erase(0, static_cast<size_t>(decoded.length));
+    }
+  };
+  for (const std::string& chunk : chunks) {
+    held += chunk;
+    take(true);
+  }
+  take(false);
+  return keys;
+}
+
+std::vector<std::string> RandomSplit(const std::string& bytes, std::mt19937& random) {
+  std::vector<std::string> chunks;
+  for (size_t at = 0; at < bytes.size();) {
+    size_t length = std::uniform_int_distribution<size_t>(1, 8)(random);
+    chunks.push_back(bytes.substr(at, length));
+    at += length;
+  }
+  return chunks;
+}
+
+std::vector<std::string> ByteByByte(const std::string& bytes) {
+  std::vector<std::string> chunks;
+  for (char b : bytes) chunks.emplace_back(1, b);
+  return chunks;
+}
+
+TEST(DecodeKey, KeysDoNotDependOnHowTheBytesAreSplitIntoReads) {
+  struct Stream {
+    const char* name;
+    std::string bytes;
+  };
+  const Stream streams[] = {
+      {"arrows and F-keys", "\x1b[A\x1bOP\x1b[15;2~\x1b[[Ax\x1b\x1b[13~"},
+      {"UTF-8 valid and invalid",
+       "\xe2\x94\x8c\xc3\xa9\xe0\x81\x81\x80\xc3"
+       "a\xf0\x9f\x98\x80z"},
+      {"control strings among keys",
+       "a\x1b]11;rgb:ffff/0000/0000\x07"
+       "b\x1bP1$r0m\x1b\\c\x1b_x\x1b\\\x1b^y\x07\x1bXz\x07"
+       "d"},
+      {"a cancelled string, then a key", "\x1b]0;title\x1b[B\x1b]2;t\x1b\\"},
+      {"Alt keys and a closing Esc",
+       "\x1bu\x1b"
+       "1\x1b;\r\x7f\x1b"},
+      {"terminator at the bound", "\x1b]" + std::string(4093, 'x') + "\x1b\\after"},
+      {"string past the bound", "\x1bP" + std::string(4200, 'y') + "\x1b\\q"},
+  };
+  for (const Stream& stream : streams) {
+    SCOPED_TRACE(stream.name);
+    std::vector<std::string> whole = DecodeReads({stream.bytes});
+    EXPECT_EQ(DecodeReads(ByteByByte(stream.bytes)), whole) << "byte by byte";
+    for (unsigned seed = 1; seed <= 20; ++seed) {
+      std::mt19937 random(seed);
+      EXPECT_EQ(DecodeReads(RandomSplit(stream.bytes, random)), whole) << "seed " << seed;
+    }
+  }
+}
+
+TEST(DecodeKey, AStreamOfKeysAndStringsDecodesAsTyped) {
+  EXPECT_EQ(
+      DecodeReads({"a\x1b]11;rgb:ffff/0000/0000\x07"
+                   "b\x1bP1$r0m\x1b\\\xe0\x81\x81"
+                   "c\x1b[A"}),
+      (std::vector<std::string>{"97 [1]", "ignored [24]", "98 [1]", "ignored [9]", "ignored [1]",
+                                "ignored [1]", "ignored [1]", "99 [1]", "0,72 [3]"}));
 }
 
 TEST(DecodeKey, ExtendedKeysOfXtermAndTheLinuxConsole) {

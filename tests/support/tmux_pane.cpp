@@ -1,5 +1,7 @@
 #include "tests/support/tmux_pane.h"
 
+#include <fcntl.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -99,6 +101,39 @@ bool TmuxPane::WaitFor(const std::string& text) {
     if (std::chrono::steady_clock::now() > deadline) return false;
     std::this_thread::sleep_for(kPollInterval);
   }
+}
+
+std::string TmuxPane::Format(const std::string& format) {
+  std::string value = Run("display -p " + ShellQuote(format));
+  while (!value.empty() && value.back() == '\n') value.pop_back();
+  return value;
+}
+
+bool TmuxPane::WaitForFormat(const std::string& format, const std::string& value) {
+  auto deadline = std::chrono::steady_clock::now() + kLongestWait;
+  for (;;) {
+    if (Format(format) == value) return true;
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(kPollInterval);
+  }
+}
+
+bool TmuxPane::WaitUntilInputRead() {
+  int tty = open(Format("#{pane_tty}").c_str(), O_RDONLY | O_NOCTTY | O_NONBLOCK);
+  if (tty < 0) return false;
+  auto deadline = std::chrono::steady_clock::now() + kLongestWait;
+  bool read = false;
+  for (;;) {
+    int unread = 0;
+    if (ioctl(tty, FIONREAD, &unread) == 0 && unread == 0) {
+      read = true;
+      break;
+    }
+    if (std::chrono::steady_clock::now() > deadline) break;
+    std::this_thread::sleep_for(kPollInterval);
+  }
+  close(tty);
+  return read;
 }
 
 int TmuxPane::ForegroundChild() {

@@ -31,6 +31,14 @@ class TmuxPane {
   // Polls the screen (every 20 ms, for at most 10 s) until some line holds
   // `text`; false on timeout.
   bool WaitFor(const std::string& text);
+  // tmux's value of a format such as "#{cursor_flag}" for the pane, without
+  // the line end.
+  std::string Format(const std::string& format);
+  // Polls (as WaitFor) until Format(format) is `value`; false on timeout.
+  bool WaitForFormat(const std::string& format, const std::string& value);
+  // Polls (as WaitFor) until the program in the pane has read every byte
+  // typed so far; false on timeout. For keys that must leave no trace.
+  bool WaitUntilInputRead();
   // The process id of the program that the pane's shell is running, or 0.
   int ForegroundChild();
 
