@@ -1,0 +1,1 @@
+constexpr const char* kProjectVersion = "1.0.0";
