@@ -13,6 +13,7 @@ namespace {
 // The largest bundle the format can describe (34 fonts of 64 KB glyph data)
 // fits well below this; anything larger is not a font, and /dev/zero ends.
 constexpr size_t kMaxFontFileSize = size_t{4} * 1024 * 1024;
+constexpr size_t kReadChunk = 64 * 1024;
 constexpr char kTdfHeader[] = "\x13TheDraw FONTS file\x1a";
 
 bool IsTdf(const std::vector<uint8_t>& bytes) {
@@ -55,10 +56,11 @@ FontLoadResult LoadTdf(const std::vector<uint8_t>& bytes, int fontNumber, int ou
 FontLoadResult LoadBannerFont(const std::string& path, int fontNumber, int outlineStyle) {
   std::ifstream file(path, std::ios::binary);
   if (!file) return FontLoadResult{{}, {}, "cannot be opened"};
-  std::vector<uint8_t> bytes(kMaxFontFileSize + 1);
-  file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  std::vector<uint8_t> bytes;
+  char chunk[kReadChunk];
+  while (bytes.size() <= kMaxFontFileSize && file.read(chunk, sizeof chunk).gcount() > 0)
+    bytes.insert(bytes.end(), chunk, chunk + file.gcount());
   if (file.bad()) return FontLoadResult{{}, {}, "cannot be read"};
-  bytes.resize(static_cast<size_t>(file.gcount()));
   if (bytes.size() > kMaxFontFileSize)
     return FontLoadResult{{}, {}, "is too large for a font file"};
   if (IsTdf(bytes)) return LoadTdf(bytes, fontNumber, outlineStyle);
