@@ -11,8 +11,9 @@ std::string TdfRecord(const TdfRecordBytes& record) {
   for (const auto& [ch, stream] : record.glyphs) {
     auto [where, added] = stored.emplace(stream, data.size());
     if (added) data += stream;
-    offsets[2 * (ch - '!')] = static_cast<char>(where->second & 0xFF);
-    offsets[2 * (ch - '!') + 1] = static_cast<char>(where->second >> 8);
+    size_t at = TdfOffsetPosition(ch) - 25;
+    offsets[at] = static_cast<char>(where->second & 0xFF);
+    offsets[at + 1] = static_cast<char>(where->second >> 8);
   }
   std::string name = record.name.substr(0, 12);
   std::string bytes("\x55\xaa\x00\xff", 4);

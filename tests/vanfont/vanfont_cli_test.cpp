@@ -99,7 +99,7 @@ TEST(VanFontCommandLine, BadFilesAreStatusOne) {
     RunResult result = RunVanFont(row.parameters);
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(result.err, row.err);
-    EXPECT_EQ(result.out.find("\x1b"), std::string::npos) << "the editor never starts";
+    EXPECT_EQ(result.out.find('\x1b'), std::string::npos) << "the editor never starts";
   }
   EXPECT_FALSE(FileExists(dir / "OUT.VFT"));
   EXPECT_FALSE(FileExists(dir / "OUT.TDF"));
@@ -127,11 +127,12 @@ TEST(VanFontCommandLine, ImportThenExportThenListTheResult) {
   EXPECT_EQ(listed.exitCode, 0) << listed.err;
   std::vector<std::string> lines = Lines(listed.out);
   ASSERT_EQ(lines.size(), 4u) << listed.out;
+  // Height 9: the descender rows below the 8 rows the bundle declares are rows now.
   EXPECT_EQ(lines[1],
-            "  1  BigOutline           block    spacing 1  height  8  "
+            "  1  BigOutline           block    spacing 1  height  9  "
             "ABCDEFGHIJKLMNOPQRSTUVWXYZ 0123456789");
   EXPECT_EQ(lines[3],
-            "  1  BigOutline           vft      spacing 1  height  8  "
+            "  1  BigOutline           vft      spacing 1  height  9  "
             "ABCDEFGHIJKLMNOPQRSTUVWXYZ 0123456789");
 }
 

@@ -45,11 +45,11 @@ struct Parser {
     std::string name = argument.substr(0, equals);
     if (name == "--font") {
       fontGiven = true;
-      if (!ParseNumber(Value(name, equals), 1, kMaxFontNumber, command.fontNumber))
+      if (!ParseNumber(Value(argument, equals), 1, kMaxFontNumber, command.fontNumber))
         Fail("--font needs a font number from 1 to " + std::to_string(kMaxFontNumber));
     } else if (name == "--outline") {
       outlineGiven = true;
-      if (!ParseNumber(Value(name, equals), 0, kTdfOutlineStyles - 1, command.outlineStyle))
+      if (!ParseNumber(Value(argument, equals), 0, kTdfOutlineStyles - 1, command.outlineStyle))
         Fail("--outline needs a style from 0 to " + std::to_string(kTdfOutlineStyles - 1));
     } else if (equals == std::string::npos && Mode(name)) {
       ++modes;

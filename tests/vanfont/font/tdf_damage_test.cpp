@@ -4,6 +4,7 @@
 // too); every font read keeps the reader's limits and imports within 22x10.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -83,7 +84,7 @@ const Damage kDamages[] = {
     {"cut", [](Bytes& b, std::mt19937& r) { b.resize(r() % b.size()); }},
     {"bits flipped",
      [](Bytes& b, std::mt19937& r) {
-       for (int flips = 1 + r() % 8; flips > 0; --flips) b[r() % b.size()] ^= 1u << (r() % 8);
+       for (unsigned flips = 1 + r() % 8; flips > 0; --flips) b[r() % b.size()] ^= 1u << (r() % 8);
      }},
     {"block size forged", [](Bytes& b, std::mt19937& r) { PutWord(b, 20 + 23, r() % 65536); }},
     {"offsets forged",
@@ -138,7 +139,8 @@ TEST(TdfDamage, EveryCutOfASmallFile) {
   Bytes original = BuiltBundle();
   for (size_t length = 0; length <= original.size(); ++length) {
     SCOPED_TRACE("cut at " + std::to_string(length));
-    ReadAndImport(Bytes(original.begin(), original.begin() + length), 0);
+    ReadAndImport(Bytes(original.begin(), original.begin() + static_cast<std::ptrdiff_t>(length)),
+                  0);
     if (HasFatalFailure()) return;
   }
 }

@@ -119,11 +119,11 @@ TEST(TdfExport, BytesOfAOneFontBlockFile) {
                          "\x55\xaa\x00\xff\x0c"
                          "A Very Long "
                          "\0\0\0\0\x01\x01"s;
-  expected += "\x0e\x00"s;  // block size: two glyphs of 8 and 6 bytes
+  expected += "\x0c\x00"s;  // block size: two glyphs of 7 and 5 bytes
   std::string offsets(188, '\xff');
-  offsets.replace(2 * ('1' - '!'), 2, "\x08\x00"s);
-  offsets.replace(2 * ('A' - '!'), 2, "\x00\x00"s);
-  offsets.replace(2 * ('a' - '!'), 2, "\x00\x00"s);
+  offsets.replace(TdfOffsetPosition('1') - 25, 2, "\x07\x00"s);
+  offsets.replace(TdfOffsetPosition('A') - 25, 2, "\x00\x00"s);
+  offsets.replace(TdfOffsetPosition('a') - 25, 2, "\x00\x00"s);
   expected += offsets;
   expected += "\x02\x02x\r y\0"s;  // rows lose trailing blanks, not leading ones
   expected += "\x01\x01& \0"s;     // a blank keeps a final '&' from reading as a marker
@@ -168,6 +168,11 @@ TEST(TdfExport, RoundTripOfADrawnFont) {
   GlyphOf(font, 4).cells[GlyphCellIndex(3, 1)] = '&';
   ComputeGlyphExtents(font);
   FontRecord back = RoundTrip(font);
+  std::vector<std::string> report;
+  ExportTdfFont(font, report);
+  ASSERT_EQ(report.size(), 1u);
+  EXPECT_EQ(report[0].rfind("cells of byte 0 written as 255 and of byte 13 as 14 in ", 0), 0u)
+      << report[0];
   // 0 and 13 cannot stand in a block stream; every other byte comes back.
   for (Glyph& glyph : font.glyphs) {
     for (uint8_t& ch : glyph.cells) {
@@ -194,7 +199,7 @@ TEST(TdfExport, RoundTripOfEverySampleFont) {
       ++fonts;
     }
   }
-  EXPECT_EQ(fonts, 27);
+  EXPECT_EQ(fonts, 28);
 }
 
 TEST(TdfImport, DescriptionSaysWhereTheFontCameFrom) {

@@ -301,7 +301,7 @@ TEST(TdfReader, SampleFilesReadWhole) {
     }
     fonts += result.bundle.fonts.size();
   }
-  EXPECT_EQ(fonts, 27u);
+  EXPECT_EQ(fonts, 28u);
 }
 
 }  // namespace
