@@ -1,6 +1,6 @@
 // Reading and listing a folder of 1,000 TDF files (about 20 MB), as
 // `vanfont --list` does: the files are made once in a temporary folder from
-// the bodies of the sample bundles, chained until each is about 20 KB.
+// the font records of the samples, chained until each is about 20 KB.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -26,22 +26,20 @@ std::string ReadBytes(const fs::path& path) {
   return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-// The font records of each sample, followed by their block sizes.
-std::vector<std::string> SampleBodies() {
-  std::vector<std::string> bodies;
+// Every font record of the samples, found by following their block sizes.
+std::vector<std::string> SampleRecords() {
+  std::vector<std::string> records;
   for (const auto& entry : fs::directory_iterator(fs::path(VFOR_CORPUS_DIR) / "tdf")) {
     std::string bytes = ReadBytes(entry.path());
-    std::string body;
     for (size_t at = kIdSize;
          at + 213 <= bytes.size() && bytes.compare(at, 4, "\x55\xaa\x00\xff", 4) == 0;) {
       size_t length =
           213 + (static_cast<uint8_t>(bytes[at + 23]) | static_cast<uint8_t>(bytes[at + 24]) << 8);
-      body += bytes.substr(at, length);
+      records.push_back(bytes.substr(at, length));
       at += length;
     }
-    bodies.push_back(body);
   }
-  return bodies;
+  return records;
 }
 
 struct Folder {
@@ -51,13 +49,13 @@ struct Folder {
   Folder() {
     path = fs::temp_directory_path() / ("tdf-bench-" + std::to_string(::getpid()));
     fs::create_directories(path);
-    std::vector<std::string> bodies = SampleBodies();
+    std::vector<std::string> records = SampleRecords();
     std::string id =
         ReadBytes(fs::path(VFOR_CORPUS_DIR) / "tdf" / "sadconsole__ABBADON.TDF").substr(0, kIdSize);
     for (int n = 0; n < kFileCount; ++n) {
       std::string file = id;
       for (size_t next = n; file.size() < kTargetFileSize; ++next)
-        file += bodies[next % bodies.size()];
+        file += records[next % records.size()];
       std::ofstream(path / ("FONT" + std::to_string(n) + ".TDF"), std::ios::binary) << file;
       bytes += file.size();
     }
