@@ -162,7 +162,7 @@ void ReadGlyph(FontReading& reading, Bytes data, int index) {
 
 void ReadGlyphs(FontReading& reading, Bytes record, Bytes data, uint16_t blockSize) {
   for (int index = 0; index < kTdfGlyphCount; ++index) {
-    uint16_t offset = Word(record, kOffsetTableOffset + 2 * index);
+    uint16_t offset = Word(record, kOffsetTableOffset + 2 * static_cast<size_t>(index));
     if (offset == kNoGlyph) continue;
     if (offset >= blockSize) {
       reading.Warn("glyph " + CharName(index) + " points past the glyph data; dropped");
