@@ -13,7 +13,7 @@ namespace {
 // The largest bundle the format can describe (34 fonts of 64 KB glyph data)
 // fits well below this; anything larger is not a font, and /dev/zero ends.
 constexpr size_t kMaxFontFileSize = size_t{4} * 1024 * 1024;
-constexpr size_t kReadChunk = 64 * 1024;
+constexpr size_t kReadChunk = size_t{64} * 1024;
 constexpr char kTdfHeader[] = "\x13TheDraw FONTS file\x1a";
 
 bool IsTdf(const std::vector<uint8_t>& bytes) {
