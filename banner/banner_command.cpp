@@ -43,7 +43,7 @@ class Parser {
       } else if (argument == "--") {
         textOnly = true;
       } else {
-        Option(argument);
+        OptionWithOwnValue(argument);
       }
     }
     if (result_.error.empty() && result_.command.format && result_.command.outputFile.empty())
@@ -52,6 +52,19 @@ class Parser {
   }
 
  private:
+  // "--font=3" as "--font 3", as vanfont takes it; short options take no "=".
+  void OptionWithOwnValue(const std::string& argument) {
+    size_t equals = argument.find('=');
+    if (argument.rfind("--", 0) != 0 || equals == std::string::npos) {
+      Option(argument);
+      return;
+    }
+    ownValue_ = argument.substr(equals + 1);
+    OptionWithValue(argument.substr(0, equals));
+    if (ownValue_ && result_.error.empty()) Fail("unknown option " + argument);
+    ownValue_.reset();
+  }
+
   void Option(const std::string& option) {
     BannerCommand& command = result_.command;
     if (option == "--help" || option == "-h") {
@@ -104,6 +117,11 @@ class Parser {
       Fail("unknown option " + option);
       return std::nullopt;
     }
+    if (ownValue_) {
+      std::string value = std::move(*ownValue_);
+      ownValue_.reset();
+      return value;
+    }
     if (next_ >= arguments_.size()) {
       Fail(option + " needs a value");
       return std::nullopt;
@@ -135,6 +153,7 @@ class Parser {
 
   const std::vector<std::string>& arguments_;
   size_t next_ = 0;
+  std::optional<std::string> ownValue_;  // the value after '=' in the option being read
   BannerParse result_;
 };
 

@@ -53,6 +53,9 @@ TEST(BannerProgramTest, UsageErrorsExitTwoWithTheProgramsName) {
       {"--format", "A"},
       {"-o", "x.png", "HI"},
       {"-o", "x", "--format", "Q"},
+      {"--help=1"},
+      {"--outline=19"},
+      {"-w=5"},
   };
   for (const std::vector<std::string>& arguments : cases) {
     SCOPED_TRACE(arguments[0] + " " + (arguments.size() > 1 ? arguments[1] : ""));
@@ -124,6 +127,7 @@ TEST(BannerProgramTest, ColourOnlyWhereAllowedAndGiven) {
             std::string::npos);  // the font has none
   std::string coloured = RunInProcess({"--colour", "14/1", "I"}, "", true).out;
   EXPECT_EQ(coloured.substr(0, coloured.find('\n')), "\x1b[0;93;44m▀█▀\x1b[0m");
+  EXPECT_EQ(RunInProcess({"--colour=14/1", "I"}, "", true).out, coloured);
   EXPECT_EQ(RunInProcess({"--cp437", "I"}).out.substr(0, 4), "\xDF\xDB\xDF\n");
 }
 
