@@ -31,6 +31,8 @@ int LastShownColumn(const TextConsole& console, int line, bool colour) {
   return column;
 }
 
+}  // namespace
+
 void AppendSgr(std::string& out, uint8_t attribute) {
   int fore = attribute & 0x0F;
   int back = (attribute >> 4) & 0x07;
@@ -41,8 +43,6 @@ void AppendSgr(std::string& out, uint8_t attribute) {
   if (attribute & 0x80) out += ";5";
   out += 'm';
 }
-
-}  // namespace
 
 int LastShownLine(const TextConsole& console, bool colour) {
   for (int line = kConsoleLines; line >= 1; --line)

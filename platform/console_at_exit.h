@@ -5,9 +5,14 @@
 // never reaches the terminal as a control character.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "platform/text_console.h"
+
+// One SGR sequence for a PC attribute byte (foreground in the low four bits,
+// background in the next three, blink in the top bit); it resets first.
+void AppendSgr(std::string& out, uint8_t attribute);
 
 // The last line to show, 0 when there is none. Plain text: the last line with a
 // character other than 32 or 0. With colour a blank on a coloured background

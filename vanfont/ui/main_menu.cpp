@@ -47,6 +47,13 @@ void EditCharacter() {
   EndProgram(0);
 }
 
+// A font given on the command line: its A in the panel and its name shown.
+void ShowLoadedFont() {
+  SetColours(15, 0);
+  LoadGlyphForEditing('A');
+  ShowFontStatus();
+}
+
 void EraseFont() {
   if (!AskYesNo("Erase font from memory?  (Y/N)", PromptVariant::kRestoring)) return;
   ResetWorkspace();
@@ -112,13 +119,17 @@ void MainLoop() {
 
 // Ctrl-Break needs no switching off: the presenter reads the terminal raw, so
 // Ctrl-C and Ctrl-Break arrive as keys that the screens ignore.
-void RunVanFont() {
+void RunVanFont() { RunVanFontWith({}); }
+
+void RunVanFontWith(const std::function<void()>& loadFont) {
   SetKeysRanOutHandler(&LeaveWhenKeysRanOut);
   IntroScreen();
   SetKeyboardRepeat(0);
   ResetWorkspace();
+  if (loadFont) loadFont();
   DrawMainScreen();
   FunctionKeyLegend();
+  if (loadFont) ShowLoadedFont();
   DrawMenuItems();
   MainLoop();
   FarewellScreen();

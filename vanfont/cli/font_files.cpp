@@ -1,0 +1,102 @@
+// Reading and writing font files for the command line, where a bad file is a
+// message and exit status 1 rather than the editor's runtime error halt.
+#include "vanfont/cli/font_files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+
+#include "vanfont/font/tdf_import.h"
+
+namespace {
+
+std::string SystemError(const std::string& what, const std::string& path) {
+  return what + " " + path + ": " + std::strerror(errno);
+}
+
+bool WriteAll(int fd, std::span<const uint8_t> bytes) {
+  while (!bytes.empty()) {
+    ssize_t written = ::write(fd, bytes.data(), bytes.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written < 0) return false;
+    bytes = bytes.subspan(static_cast<size_t>(written));
+  }
+  return true;
+}
+
+mode_t NewFileMode() {
+  mode_t mask = ::umask(0);
+  ::umask(mask);
+  return 0666 & ~mask;
+}
+
+}  // namespace
+
+bool IsTdfFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  char id[20] = {};
+  in.read(id, sizeof id);
+  return in.gcount() == sizeof id && std::memcmp(id, "\x13TheDraw FONTS file\x1a", sizeof id) == 0;
+}
+
+bool ReadVftFile(const std::string& path, FontRecord& font, std::string& error) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    error = SystemError("cannot open", path);
+    return false;
+  }
+  FontRecord read{};
+  in.read(reinterpret_cast<char*>(&read), sizeof read);
+  if (in.gcount() != static_cast<std::streamsize>(sizeof read)) {
+    error = path + ": not a font file (.VFT or .TDF)";
+    return false;
+  }
+  font = read;
+  return true;
+}
+
+bool ImportTdfFile(const std::string& path, int fontNumber, int outlineStyle, FontRecord& font,
+                   std::vector<std::string>& report, std::string& error) {
+  TdfReadResult result = ReadTdfFile(path);
+  if (!result.error.empty()) {
+    error = path + ": " + result.error;
+    return false;
+  }
+  int fonts = static_cast<int>(result.bundle.fonts.size());
+  if (fontNumber > fonts) {
+    error = path + ": no font " + std::to_string(fontNumber) + " (the file holds " +
+            std::to_string(fonts) + ")";
+    return false;
+  }
+  report = result.bundle.warnings;
+  font = ImportTdfFont(result.bundle.fonts[fontNumber - 1], TdfImportDescription(path, fontNumber),
+                       outlineStyle, report);
+  return true;
+}
+
+// The editor's save does the same with the record; this one takes any bytes
+// and reports instead of halting.
+bool SaveFileBytes(const std::string& path, std::span<const uint8_t> bytes, std::string& error) {
+  size_t slash = path.rfind('/');
+  std::string directory = slash == std::string::npos ? "." : path.substr(0, slash);
+  std::string temporary = directory + "/.vanfont-save-XXXXXX";
+  int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+  if (fd < 0) {
+    error = SystemError("cannot write", path);
+    return false;
+  }
+  struct stat old;
+  mode_t mode = ::stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : NewFileMode();
+  bool written = WriteAll(fd, bytes) && ::fsync(fd) == 0 && ::fchmod(fd, mode) == 0;
+  written = ::close(fd) == 0 && written;
+  if (!written || ::rename(temporary.c_str(), path.c_str()) != 0) {
+    error = SystemError("cannot write", path);
+    ::unlink(temporary.c_str());
+    return false;
+  }
+  return true;
+}

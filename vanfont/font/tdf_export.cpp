@@ -1,0 +1,144 @@
+// The TDF writer. The name is cut to 12 and its length byte is the real
+// length; the spacing is 1; rows lose their trailing blanks; nothing follows
+// the font. Three cell bytes cannot stand as they are in a block stream: 0
+// ends a glyph and is written as 255 (both show blank and both count as
+// drawn), 13 ends a row and is written as 14, and a '&' last in its row is
+// followed by a blank so that a reader does not take it for a marker.
+#include "vanfont/font/tdf_export.h"
+
+#include <array>
+#include <span>
+#include <string>
+
+namespace {
+
+constexpr uint8_t kFileId[] = {19,  'T', 'h', 'e', 'D', 'r', 'a', 'w', ' ', 'F',
+                               'O', 'N', 'T', 'S', ' ', 'f', 'i', 'l', 'e', 26};
+constexpr uint8_t kRecordMarker[] = {0x55, 0xAA, 0x00, 0xFF};
+constexpr size_t kNameCapacity = 12;
+constexpr uint8_t kBlockKind = 1;
+constexpr uint8_t kSpacing = 1;
+constexpr int kOffsetCount = 94;
+constexpr uint16_t kNoGlyph = 0xFFFF;
+constexpr uint8_t kRowEnd = 13;
+constexpr uint8_t kGlyphEnd = 0;
+
+// Byte by byte: GCC 12 takes a range insert at the vector's end for an overflow.
+void PutBytes(std::vector<uint8_t>& out, std::span<const uint8_t> bytes) {
+  for (uint8_t byte : bytes) out.push_back(byte);
+}
+
+void PutWord(std::vector<uint8_t>& out, uint16_t value) {
+  out.push_back(static_cast<uint8_t>(value & 0xFF));
+  out.push_back(static_cast<uint8_t>(value >> 8));
+}
+
+std::string ExportName(const FontRecord& font) {
+  std::string name = TextOf(font.fontName);
+  size_t last = name.find_last_not_of(' ');
+  name.resize(last == std::string::npos ? 0 : last + 1);
+  return name.substr(0, kNameCapacity);
+}
+
+char GlyphChar(int glyphNumber) {
+  return static_cast<char>(glyphNumber <= 26 ? 'A' + glyphNumber - 1 : '0' + glyphNumber - 27);
+}
+
+uint8_t StreamByte(uint8_t ch) {
+  if (ch == kGlyphEnd) return 0xFF;
+  if (ch == kRowEnd) return kRowEnd + 1;
+  return ch;
+}
+
+int RowLength(const Glyph& glyph, int row) {
+  for (int column = glyph.width; column >= 1; --column) {
+    if (glyph.cells[GlyphCellIndex(column, row)] != kBlankCell) return column;
+  }
+  return 0;
+}
+
+bool HoldsStreamByte(const Glyph& glyph) {
+  for (int row = 1; row <= glyph.height; ++row) {
+    for (int column = 1; column <= glyph.width; ++column) {
+      uint8_t ch = glyph.cells[GlyphCellIndex(column, row)];
+      if (ch == kGlyphEnd || ch == kRowEnd) return true;
+    }
+  }
+  return false;
+}
+
+bool IsBlank(const Glyph& glyph) {
+  for (uint8_t ch : glyph.cells) {
+    if (ch != kBlankCell) return false;
+  }
+  return true;
+}
+
+void WriteGlyph(const Glyph& glyph, std::vector<uint8_t>& data) {
+  data.push_back(glyph.width);
+  data.push_back(glyph.height);
+  for (int row = 1; row <= glyph.height; ++row) {
+    if (row > 1) data.push_back(kRowEnd);
+    int length = RowLength(glyph, row);
+    for (int column = 1; column <= length; ++column)
+      data.push_back(StreamByte(glyph.cells[GlyphCellIndex(column, row)]));
+    if (length > 0 && data.back() == '&') data.push_back(kBlankCell);
+  }
+  data.push_back(kGlyphEnd);
+}
+
+// The offset table entry for each of '!'..'~', and the glyph data.
+struct GlyphBlock {
+  std::array<uint16_t, kOffsetCount> offsets;
+  std::vector<uint8_t> data;
+};
+
+GlyphBlock WriteGlyphs(const FontRecord& font) {
+  GlyphBlock block;
+  block.offsets.fill(kNoGlyph);
+  for (int glyphNumber = 1; glyphNumber <= kGlyphCount; ++glyphNumber) {
+    const Glyph& glyph = GlyphOf(font, glyphNumber);
+    if (IsBlank(glyph)) continue;
+    auto offset = static_cast<uint16_t>(block.data.size());
+    char ch = GlyphChar(glyphNumber);
+    block.offsets[ch - '!'] = offset;
+    if (glyphNumber <= 26) block.offsets[ch - 'A' + 'a' - '!'] = offset;
+    WriteGlyph(glyph, block.data);
+  }
+  return block;
+}
+
+}  // namespace
+
+std::vector<uint8_t> ExportTdfFont(const FontRecord& font, std::vector<std::string>& report) {
+  FontRecord measured = font;
+  ComputeGlyphExtents(measured);
+  std::string changed;
+  for (int glyphNumber = 1; glyphNumber <= kGlyphCount; ++glyphNumber) {
+    if (HoldsStreamByte(GlyphOf(measured, glyphNumber))) changed += GlyphChar(glyphNumber);
+  }
+  if (!changed.empty())
+    report.push_back("cells of byte 0 written as 255 and of byte 13 as 14 in " + changed);
+  return ExportTdfFont(measured);
+}
+
+std::vector<uint8_t> ExportTdfFont(const FontRecord& font) {
+  FontRecord measured = font;
+  ComputeGlyphExtents(measured);
+  GlyphBlock block = WriteGlyphs(measured);
+  std::string name = ExportName(measured);
+
+  std::vector<uint8_t> out;
+  PutBytes(out, kFileId);
+  PutBytes(out, kRecordMarker);
+  out.push_back(static_cast<uint8_t>(name.size()));
+  for (size_t i = 0; i < kNameCapacity; ++i)
+    out.push_back(i < name.size() ? static_cast<uint8_t>(name[i]) : 0);
+  PutBytes(out, std::array<uint8_t, 4>{});  // reserved
+  out.push_back(kBlockKind);
+  out.push_back(kSpacing);
+  PutWord(out, static_cast<uint16_t>(block.data.size()));
+  for (uint16_t offset : block.offsets) PutWord(out, offset);
+  PutBytes(out, block.data);
+  return out;
+}

@@ -1,0 +1,251 @@
+// The .TDF reader: walks the chain of font records by their block sizes (never
+// by searching for the marker, which glyph data can hold by chance), then
+// each glyph's stream of cells. Departures from a plain reading, each for a
+// damaged or odd file seen in the wild: the name is the 12 bytes up to the
+// first 0 whatever its length byte says; a 0 or any other byte where a record
+// should start ends the bundle; a glyph stream cut short keeps what it held.
+#include "vanfont/font/tdf_reader.h"
+
+#include <algorithm>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+constexpr uint8_t kIdLength = 19;
+constexpr char kIdText[] = "TheDraw FONTS file";
+constexpr uint8_t kCtrlZ = 26;
+constexpr size_t kHeaderSize = 20;
+
+constexpr uint8_t kRecordMarker[] = {0x55, 0xAA, 0x00, 0xFF};
+constexpr size_t kNameOffset = 5;
+constexpr size_t kNameCapacity = 12;
+constexpr size_t kKindOffset = 21;
+constexpr size_t kSpacingOffset = 22;
+constexpr size_t kBlockSizeOffset = 23;
+constexpr size_t kOffsetTableOffset = 25;
+constexpr size_t kRecordHeaderSize = 213;
+constexpr uint16_t kNoGlyph = 0xFFFF;
+
+constexpr uint8_t kRowEnd = 13;
+constexpr uint8_t kGlyphEnd = 0;
+constexpr uint8_t kMarker = '&';
+
+using Bytes = std::span<const uint8_t>;
+
+uint16_t Word(Bytes bytes, size_t at) {
+  return static_cast<uint16_t>(bytes[at] | (bytes[at + 1] << 8));
+}
+
+std::string CharName(int index) {
+  return std::string("'") + static_cast<char>(kTdfFirstChar + index) + "'";
+}
+
+bool HasFileId(Bytes bytes) {
+  if (bytes.size() < kHeaderSize || bytes[0] != kIdLength || bytes[19] != kCtrlZ) return false;
+  return std::memcmp(bytes.data() + 1, kIdText, sizeof kIdText - 1) == 0;
+}
+
+bool HasRecordMarker(Bytes bytes, size_t at) {
+  if (bytes.size() - at < sizeof kRecordMarker) return false;
+  return std::memcmp(bytes.data() + at, kRecordMarker, sizeof kRecordMarker) == 0;
+}
+
+std::string NameOf(Bytes record) {
+  auto name = record.subspan(kNameOffset, kNameCapacity);
+  auto end = std::find(name.begin(), name.end(), uint8_t{0});
+  return std::string(name.begin(), end);
+}
+
+// One glyph's stream, read cell by cell; `cut` notes cells or rows past the
+// reader's limits, `unended` a stream that ran out before its end byte.
+struct GlyphStream {
+  Bytes data;
+  size_t at = 0;
+  TdfKind kind = TdfKind::Block;
+  bool cut = false;
+  bool unended = false;
+
+  bool AtEnd() const { return at >= data.size(); }
+  // A '&' right before a row or glyph end marks a descender row; it has no
+  // attribute byte even in a colour font.
+  bool AtMarker() const {
+    return data[at] == kMarker && at + 1 < data.size() &&
+           (data[at + 1] == kRowEnd || data[at + 1] == kGlyphEnd);
+  }
+};
+
+void AddCell(GlyphStream& stream, std::vector<TdfCell>& row, TdfCell cell) {
+  if (static_cast<int>(row.size()) < kTdfMaxGlyphWidth) {
+    row.push_back(cell);
+  } else {
+    stream.cut = true;
+  }
+}
+
+void EndRow(GlyphStream& stream, TdfGlyph& glyph, std::vector<TdfCell>& row) {
+  if (static_cast<int>(glyph.rows.size()) < kTdfMaxGlyphRows) {
+    glyph.rows.push_back(std::move(row));
+  } else {
+    stream.cut = true;
+  }
+  row.clear();
+}
+
+// Reads cells up to the glyph end; the last row has no row end before it.
+void ReadCells(GlyphStream& stream, TdfGlyph& glyph) {
+  std::vector<TdfCell> row;
+  while (!stream.AtEnd()) {
+    if (stream.AtMarker()) {
+      ++stream.at;
+      continue;
+    }
+    uint8_t ch = stream.data[stream.at++];
+    if (ch == kGlyphEnd) {
+      if (!row.empty() || static_cast<int>(glyph.rows.size()) < glyph.declaredHeight)
+        EndRow(stream, glyph, row);
+      return;
+    }
+    if (ch == kRowEnd) {
+      EndRow(stream, glyph, row);
+      continue;
+    }
+    TdfCell cell{ch, 0x07};
+    if (stream.kind == TdfKind::Colour) {
+      if (stream.AtEnd()) break;
+      cell.attribute = stream.data[stream.at++];
+    }
+    AddCell(stream, row, cell);
+  }
+  stream.unended = true;
+  if (!row.empty()) EndRow(stream, glyph, row);
+}
+
+// Every row as wide as the widest (or the width byte, within the limits), and
+// rows up to the height byte when the stream held fewer.
+void PadGlyph(TdfGlyph& glyph, int declaredWidth) {
+  int width = std::min(declaredWidth, kTdfMaxGlyphWidth);
+  for (const auto& row : glyph.rows) width = std::max(width, static_cast<int>(row.size()));
+  int height = std::min(glyph.declaredHeight, kTdfMaxGlyphRows);
+  if (static_cast<int>(glyph.rows.size()) < height) glyph.rows.resize(height);
+  for (auto& row : glyph.rows) row.resize(width);
+  glyph.width = width;
+  glyph.height = static_cast<int>(glyph.rows.size());
+}
+
+struct FontReading {
+  TdfFont& font;
+  int number;  // 1-based, for the warnings
+  std::vector<std::string>& warnings;
+
+  void Warn(const std::string& text) {
+    warnings.push_back("font " + std::to_string(number) + " (" + font.name + "): " + text);
+  }
+};
+
+void ReadGlyph(FontReading& reading, Bytes data, int index) {
+  if (data.size() < 2) {
+    reading.Warn("glyph " + CharName(index) + " lies past the end of the file; dropped");
+    return;
+  }
+  TdfGlyph& glyph = reading.font.glyphs[index];
+  glyph.present = true;
+  glyph.declaredHeight = data[1];
+  GlyphStream stream{data.subspan(2), 0, reading.font.kind};
+  ReadCells(stream, glyph);
+  PadGlyph(glyph, data[0]);
+  if (stream.cut)
+    reading.Warn("glyph " + CharName(index) + " is larger than the reader holds; cut");
+  if (stream.unended) reading.Warn("glyph " + CharName(index) + " has no end; kept as far as read");
+}
+
+void ReadGlyphs(FontReading& reading, Bytes record, Bytes data, uint16_t blockSize) {
+  for (int index = 0; index < kTdfGlyphCount; ++index) {
+    uint16_t offset = Word(record, kOffsetTableOffset + 2 * static_cast<size_t>(index));
+    if (offset == kNoGlyph) continue;
+    if (offset >= blockSize) {
+      reading.Warn("glyph " + CharName(index) + " points past the glyph data; dropped");
+      continue;
+    }
+    ReadGlyph(reading, offset < data.size() ? data.subspan(offset) : Bytes{}, index);
+  }
+}
+
+// Reads the record at `at` into the bundle; returns where the next one starts,
+// or 0 when the chain ends here.
+size_t ReadRecord(Bytes bytes, size_t at, TdfBundle& bundle) {
+  Bytes record = bytes.subspan(at);
+  int number = static_cast<int>(bundle.fonts.size()) + 1;
+  if (record.size() < kRecordHeaderSize) {
+    bundle.warnings.push_back("font " + std::to_string(number) +
+                              " is cut short in its header; ignored");
+    return 0;
+  }
+  uint8_t kind = record[kKindOffset];
+  uint16_t blockSize = Word(record, kBlockSizeOffset);
+  size_t next = at + kRecordHeaderSize + blockSize;
+  if (kind > static_cast<uint8_t>(TdfKind::Colour)) {
+    bundle.warnings.push_back("font " + std::to_string(number) + " has unknown type " +
+                              std::to_string(kind) + "; skipped");
+    return next;
+  }
+  TdfFont& font = bundle.fonts.emplace_back();
+  font.name = NameOf(record);
+  font.kind = static_cast<TdfKind>(kind);
+  font.spacing = record[kSpacingOffset];
+  FontReading reading{font, number, bundle.warnings};
+  Bytes data = record.subspan(kRecordHeaderSize);
+  if (data.size() < blockSize) {
+    reading.Warn("its glyph data is cut short");
+  } else {
+    data = data.first(blockSize);
+  }
+  ReadGlyphs(reading, record, data, blockSize);
+  return next;
+}
+
+// The bundle ends at the end of the file, at a 0 where a record would start
+// (some writers add one), or at anything else that is not a record marker.
+void ReadRecords(Bytes bytes, TdfBundle& bundle) {
+  size_t at = kHeaderSize;
+  while (at < bytes.size()) {
+    if (!HasRecordMarker(bytes, at)) {
+      bool endByte = bytes[at] == 0 && at + 1 == bytes.size();
+      if (!endByte) {
+        bundle.warnings.push_back(std::to_string(bytes.size() - at) +
+                                  " bytes after the last font ignored");
+      }
+      return;
+    }
+    if (bundle.fonts.size() >= kTdfMaxFonts) {
+      bundle.warnings.push_back("more than " + std::to_string(kTdfMaxFonts) +
+                                " fonts; the rest ignored");
+      return;
+    }
+    at = ReadRecord(bytes, at, bundle);
+    if (at == 0) return;
+  }
+}
+
+}  // namespace
+
+TdfReadResult ReadTdfBytes(std::span<const uint8_t> bytes) {
+  TdfReadResult result;
+  if (!HasFileId(bytes)) {
+    result.error = "not a TDF font file";
+    return result;
+  }
+  ReadRecords(bytes, result.bundle);
+  if (result.bundle.fonts.empty()) result.error = "no font in the file";
+  return result;
+}
+
+TdfReadResult ReadTdfFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return {{}, "cannot open " + path};
+  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                             std::istreambuf_iterator<char>());
+  if (in.bad()) return {{}, "cannot read " + path};
+  return ReadTdfBytes(bytes);
+}
