@@ -11,9 +11,12 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <set>
+#include <string>
+#include <system_error>
 
 #include "banner/banner_command.h"
 #include "banner/banner_output.h"
@@ -151,6 +154,15 @@ int Usage(std::ostream& err, const std::string& message) {
   return kBannerExitUsage;
 }
 
+// The installed fonts beside the installed program (BIN/../share/...), so a
+// package installed under /usr finds them whatever prefix the build named.
+std::string InstalledFontsFolder() {
+  std::error_code error;
+  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (error) return VANBANNER_INSTALLED_FONTS_FULL;
+  return (program.parent_path().parent_path() / VANBANNER_INSTALLED_FONTS).string();
+}
+
 }  // namespace
 
 int RunBanner(const std::vector<std::string>& arguments, BannerContext& context) {
@@ -194,7 +206,7 @@ int RunBannerProcess(int argc, char** argv) {
   context.colour = UseColour(terminal, std::getenv("NO_COLOR"), std::getenv("FORCE_COLOR"));
   context.places =
       MakeFontSearchPlaces(std::getenv("VANFONT_PATH"), std::getenv("XDG_DATA_HOME"),
-                           std::getenv("HOME"), VANBANNER_INSTALLED_FONTS, VANBANNER_SAMPLE_FONTS);
+                           std::getenv("HOME"), InstalledFontsFolder(), VANBANNER_SAMPLE_FONTS);
   context.defaultFont = kDefaultFontName;
   // A reader that stops early (vanbanner ... | head) ends the output, not the program.
   std::signal(SIGPIPE, SIG_IGN);
