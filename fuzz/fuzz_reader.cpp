@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "formats/screen_formats.h"
 
@@ -13,10 +14,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ResetScreenBuffer(screen);
   ByteInput input(std::span<const uint8_t>(data, size));
   reader->decode(input, screen);
-  for (char letter : std::string("MAWRPT")) {
+  // Kept between inputs: its memory is reused rather than grown afresh.
+  static std::string bytes;
+  for (char letter : std::string_view("MAWRPT")) {
     const ScreenFormat* writer = FindScreenFormat(letter);
     ScreenBuffer copy = screen;
-    std::string bytes;
+    bytes.clear();
     ByteOutput output(bytes);
     writer->encode(copy, output);
   }
