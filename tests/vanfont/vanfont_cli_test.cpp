@@ -79,7 +79,7 @@ TEST(VanFontCommandLine, BadFilesAreStatusOne) {
   const Row rows[] = {
       {"list of a missing file",
        {"--list", dir / "NONE.TDF"},
-       "vanfont: cannot open " + (dir / "NONE.TDF") + ": No such file or directory\n"},
+       "vanfont: " + (dir / "NONE.TDF") + ": No such file or directory\n"},
       {"list of a text file",
        {"--list", text},
        "vanfont: " + text + ": not a font file (.VFT or .TDF)\n"},
@@ -93,6 +93,12 @@ TEST(VanFontCommandLine, BadFilesAreStatusOne) {
        {"--export", text, dir / "OUT.TDF"},
        "vanfont: " + text + ": not a font file (.VFT or .TDF)\n"},
       {"open of a text file", {text}, "vanfont: " + text + ": not a font file (.VFT or .TDF)\n"},
+      {"import of a folder",
+       {"--import", dir.Path(), dir / "OUT.VFT"},
+       "vanfont: " + dir.Path() + ": Is a directory\n"},
+      {"import of a missing file",
+       {"--import", dir / "NONE.TDF", dir / "OUT.VFT"},
+       "vanfont: " + (dir / "NONE.TDF") + ": No such file or directory\n"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);

@@ -46,7 +46,7 @@ bool IsTdfFile(const std::string& path) {
 bool ReadVftFile(const std::string& path, FontRecord& font, std::string& error) {
   std::ifstream in(path, std::ios::binary);
   if (!in) {
-    error = SystemError("cannot open", path);
+    error = path + ": " + std::strerror(errno);
     return false;
   }
   FontRecord read{};

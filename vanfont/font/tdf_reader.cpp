@@ -6,10 +6,12 @@
 // should start ends the bundle; a glyph stream cut short keeps what it held.
 #include "vanfont/font/tdf_reader.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
 namespace {
 
@@ -38,9 +40,7 @@ uint16_t Word(Bytes bytes, size_t at) {
   return static_cast<uint16_t>(bytes[at] | (bytes[at + 1] << 8));
 }
 
-std::string CharName(int index) {
-  return std::string("'") + static_cast<char>(kTdfFirstChar + index) + "'";
-}
+char CharOf(int index) { return static_cast<char>(kTdfFirstChar + index); }
 
 bool HasFileId(Bytes bytes) {
   if (bytes.size() < kHeaderSize || bytes[0] != kIdLength || bytes[19] != kCtrlZ) return false;
@@ -134,19 +134,34 @@ void PadGlyph(TdfGlyph& glyph, int declaredWidth) {
   glyph.height = static_cast<int>(glyph.rows.size());
 }
 
+// One font being read, with its damage gathered by kind as the characters
+// it struck, so that a cut file gives a line per kind and not one per glyph.
 struct FontReading {
   TdfFont& font;
   int number;  // 1-based, for the warnings
   std::vector<std::string>& warnings;
+  std::string pastFile, pastData, cut, unended;
+
+  FontReading(TdfFont& readFont, int fontNumber, std::vector<std::string>& bundleWarnings)
+      : font(readFont), number(fontNumber), warnings(bundleWarnings) {}
 
   void Warn(const std::string& text) {
     warnings.push_back("font " + std::to_string(number) + " (" + font.name + "): " + text);
+  }
+  void WarnFor(const std::string& chars, const std::string& text) {
+    if (!chars.empty()) Warn(text + ": " + chars);
+  }
+  void WarnGlyphs() {
+    WarnFor(pastData, "glyphs pointing past the glyph data dropped");
+    WarnFor(pastFile, "glyphs past the end of the file dropped");
+    WarnFor(cut, "glyphs larger than the reader holds cut");
+    WarnFor(unended, "glyphs without an end kept as far as read");
   }
 };
 
 void ReadGlyph(FontReading& reading, Bytes data, int index) {
   if (data.size() < 2) {
-    reading.Warn("glyph " + CharName(index) + " lies past the end of the file; dropped");
+    reading.pastFile += CharOf(index);
     return;
   }
   TdfGlyph& glyph = reading.font.glyphs[index];
@@ -155,9 +170,8 @@ void ReadGlyph(FontReading& reading, Bytes data, int index) {
   GlyphStream stream{data.subspan(2), 0, reading.font.kind};
   ReadCells(stream, glyph);
   PadGlyph(glyph, data[0]);
-  if (stream.cut)
-    reading.Warn("glyph " + CharName(index) + " is larger than the reader holds; cut");
-  if (stream.unended) reading.Warn("glyph " + CharName(index) + " has no end; kept as far as read");
+  if (stream.cut) reading.cut += CharOf(index);
+  if (stream.unended) reading.unended += CharOf(index);
 }
 
 void ReadGlyphs(FontReading& reading, Bytes record, Bytes data, uint16_t blockSize) {
@@ -165,7 +179,7 @@ void ReadGlyphs(FontReading& reading, Bytes record, Bytes data, uint16_t blockSi
     uint16_t offset = Word(record, kOffsetTableOffset + 2 * static_cast<size_t>(index));
     if (offset == kNoGlyph) continue;
     if (offset >= blockSize) {
-      reading.Warn("glyph " + CharName(index) + " points past the glyph data; dropped");
+      reading.pastData += CharOf(index);
       continue;
     }
     ReadGlyph(reading, offset < data.size() ? data.subspan(offset) : Bytes{}, index);
@@ -194,7 +208,7 @@ size_t ReadRecord(Bytes bytes, size_t at, TdfBundle& bundle) {
   font.name = NameOf(record);
   font.kind = static_cast<TdfKind>(kind);
   font.spacing = record[kSpacingOffset];
-  FontReading reading{font, number, bundle.warnings};
+  FontReading reading(font, number, bundle.warnings);
   Bytes data = record.subspan(kRecordHeaderSize);
   if (data.size() < blockSize) {
     reading.Warn("its glyph data is cut short");
@@ -202,6 +216,7 @@ size_t ReadRecord(Bytes bytes, size_t at, TdfBundle& bundle) {
     data = data.first(blockSize);
   }
   ReadGlyphs(reading, record, data, blockSize);
+  reading.WarnGlyphs();
   return next;
 }
 
@@ -241,11 +256,21 @@ TdfReadResult ReadTdfBytes(std::span<const uint8_t> bytes) {
   return result;
 }
 
+// Read with plain system calls: a stream would throw on a folder.
 TdfReadResult ReadTdfFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return {{}, "cannot open " + path};
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                             std::istreambuf_iterator<char>());
-  if (in.bad()) return {{}, "cannot read " + path};
-  return ReadTdfBytes(bytes);
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return {{}, std::strerror(errno)};
+  std::vector<uint8_t> bytes;
+  uint8_t buffer[65536];
+  for (;;) {
+    ssize_t got = ::read(fd, buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) {
+      int error = got < 0 ? errno : 0;
+      ::close(fd);
+      if (error != 0) return {{}, std::strerror(error)};
+      return ReadTdfBytes(bytes);
+    }
+    bytes.insert(bytes.end(), buffer, buffer + got);
+  }
 }

@@ -18,7 +18,7 @@ constexpr int kTdfMaxFonts = 34;
 
 struct TdfReadResult {
   TdfBundle bundle;
-  std::string error;  // empty on success
+  std::string error;  // empty on success; the system's sentence when the file cannot be read
 };
 
 TdfReadResult ReadTdfBytes(std::span<const uint8_t> bytes);

@@ -196,7 +196,7 @@ TEST(TdfReader, DamageDropsTheGlyphOrEndsTheBundle) {
   EXPECT_EQ(TdfGlyphFor(result.bundle.fonts[0], 'B'), nullptr);
   ASSERT_EQ(result.bundle.warnings.size(), 1u);
   EXPECT_EQ(result.bundle.warnings[0],
-            "font 1 (Test): glyph 'B' points past the glyph data; dropped");
+            "font 1 (Test): glyphs pointing past the glyph data dropped: B");
 
   std::string bigBlock = good;
   bigBlock[recordAt + kTdfBlockSizePosition + 1] = 0x40;  // block size 16392: the data is cut short
@@ -240,7 +240,8 @@ TEST(TdfReader, FilesThatHoldNoFont) {
     SCOPED_TRACE(row.name);
     EXPECT_EQ(Read(row.bytes).error, row.error);
   }
-  EXPECT_EQ(ReadTdfFile("/nonexistent/X.TDF").error, "cannot open /nonexistent/X.TDF");
+  EXPECT_EQ(ReadTdfFile("/nonexistent/X.TDF").error, "No such file or directory");
+  EXPECT_EQ(ReadTdfFile("/").error, "Is a directory");
 }
 
 TEST(TdfReader, OutlineStyles) {
