@@ -10,6 +10,8 @@
 #include <cstring>
 #include <fstream>
 
+#include "platform/file_replacement.h"
+#include "platform/io_status.h"
 #include "vanfont/font/tdf_import.h"
 
 namespace {
@@ -28,10 +30,19 @@ bool WriteAll(int fd, std::span<const uint8_t> bytes) {
   return true;
 }
 
-mode_t NewFileMode() {
-  mode_t mask = ::umask(0);
-  ::umask(mask);
-  return 0666 & ~mask;
+// What a failed create, write or rename left in the I/O status, in words.
+std::string IoCodeText(int code) {
+  switch (code) {
+    case kFileNotFound:
+    case kPathNotFound:
+      return "No such file or directory";
+    case kAccessDenied:
+      return "Permission denied";
+    case kDiskWriteError:
+      return "No space left on device";
+    default:
+      return "error " + std::to_string(code);
+  }
 }
 
 }  // namespace
@@ -78,25 +89,21 @@ bool ImportTdfFile(const std::string& path, int fontNumber, int outlineStyle, Fo
   return true;
 }
 
-// The editor's save does the same with the record; this one takes any bytes
-// and reports instead of halting.
+// The editor's save with any bytes, reporting instead of halting: the same
+// replacement, so a failure or a kill leaves the old file whole.
 bool SaveFileBytes(const std::string& path, std::span<const uint8_t> bytes, std::string& error) {
-  size_t slash = path.rfind('/');
-  std::string directory = slash == std::string::npos ? "." : path.substr(0, slash);
-  std::string temporary = directory + "/.vanfont-save-XXXXXX";
-  int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
-  if (fd < 0) {
+  TakeIoStatus();
+  FileReplacement file;
+  file.Create(path, FileReplacement::ReadOnlyTarget::kReplaced);
+  if (PeekIoStatus() == 0 && !WriteAll(file.Descriptor(), bytes)) {
     error = SystemError("cannot write", path);
+    file.Abandon();
+    TakeIoStatus();
     return false;
   }
-  struct stat old;
-  mode_t mode = ::stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : NewFileMode();
-  bool written = WriteAll(fd, bytes) && ::fsync(fd) == 0 && ::fchmod(fd, mode) == 0;
-  written = ::close(fd) == 0 && written;
-  if (!written || ::rename(temporary.c_str(), path.c_str()) != 0) {
-    error = SystemError("cannot write", path);
-    ::unlink(temporary.c_str());
-    return false;
-  }
-  return true;
+  if (PeekIoStatus() == 0) file.Commit();
+  const int code = TakeIoStatus();
+  if (code == 0) return true;
+  error = "cannot write " + path + ": " + IoCodeText(code);
+  return false;
 }
