@@ -24,14 +24,15 @@
 #include <optional>
 
 #include "platform/cp437.h"
+#include "platform/pc_colours.h"
 #include "platform/terminal_session.h"
 #include "platform/text_console.h"
 
 namespace {
 
-// PC colour numbers (blue 1, red 4) to the terminal's (red 1, blue 4).
-constexpr short kTerminalColourOfPc[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
-                                          COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
+// Curses numbers its colours in the ANSI order.
+static_assert(COLOR_RED == 1 && COLOR_BLUE == 4 && COLOR_YELLOW == 3 && COLOR_WHITE == 7);
+constexpr short TerminalColourOfPc(int pcColour) { return AnsiColourOfPc(pcColour); }
 
 // Signals after which the terminal must not stay in raw full-screen mode.
 constexpr int kRestoringSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGSEGV,
@@ -181,8 +182,8 @@ void TerminalSession::SetUpColours() {
     for (int back = 0; back < 8; ++back)
       for (int fore = 0; fore < 16; ++fore)
         init_pair(static_cast<short>(1 + back * 16 + fore),
-                  static_cast<short>(kTerminalColourOfPc[fore & 7] + (fore & 8)),
-                  kTerminalColourOfPc[back]);
+                  static_cast<short>(TerminalColourOfPc(fore) + (fore & 8)),
+                  TerminalColourOfPc(back));
   } else if (COLOR_PAIRS >= 64) {
     scheme_ = ColourScheme::kEight;
     assume_default_colors(COLOR_WHITE, COLOR_BLACK);
@@ -190,7 +191,7 @@ void TerminalSession::SetUpColours() {
       for (int fore = 0; fore < 8; ++fore) {
         int pair = back * 8 + (7 - fore);
         if (pair != 0)
-          init_pair(static_cast<short>(pair), kTerminalColourOfPc[fore], kTerminalColourOfPc[back]);
+          init_pair(static_cast<short>(pair), TerminalColourOfPc(fore), TerminalColourOfPc(back));
       }
   }
 }
