@@ -12,12 +12,12 @@
 #include <string>
 #include <thread>
 
+#include "platform/dos_keys.h"
 #include "platform/key_decoder.h"
+#include "platform/line_ends.h"
 #include "platform/terminal_session.h"
 
 namespace {
-
-constexpr uint8_t kEnter = 13;
 
 // Hands out a DOS key as one or two ReadKey results.
 class KeyHalves {
@@ -123,7 +123,7 @@ class ByteStreamKeys : public KeySource {
       atEnd_ = true;
       return kEnter;
     }
-    return byte == 10 ? kEnter : byte;
+    return byte == kLineFeed ? kEnter : byte;
   }
 
   bool KeyPressed() override {
@@ -160,6 +160,14 @@ uint8_t ReadKey() {
   uint8_t key = source.ReadKey();
   if (keysRanOut && source.LastKeyWasStandIn()) keysRanOut();
   return key;
+}
+
+void WaitForEnter() {
+  for (;;) {
+    uint8_t key = ReadKey();
+    if (key == kEnter) return;
+    if (key == 0) ReadKey();  // the scan code of an extended key, dropped with it
+  }
 }
 
 void SetKeysRanOutHandler(void (*handler)()) { keysRanOut = handler; }

@@ -7,7 +7,6 @@
 #include <string_view>
 
 #include "platform/cp437.h"
-#include "platform/dos_keys.h"
 #include "platform/keyboard.h"
 #include "platform/text_console.h"
 #include "vanfont/ui/toolkit.h"
@@ -102,14 +101,6 @@ std::string Cp437(std::string_view utf8) {
     bytes += static_cast<char>(code < 0x80 ? static_cast<uint8_t>(code) : Cp437ByteOf(code));
   }
   return bytes;
-}
-
-void WaitForEnter() {
-  for (;;) {
-    uint8_t key = ReadKey();
-    if (key == kEnter) return;
-    if (key == 0) ReadKey();  // an extended key's scan code
-  }
 }
 
 void DrawFace(int centre) {
