@@ -42,7 +42,6 @@ void ByteOutput::Close() {
     return;
   }
   Flush();
-  if (::close(fd_) != 0)
-    RecordIoStatus(DosCodeForErrno(errno, FileOperation::kClose));
+  if (::close(fd_) != 0) RecordIoStatus(DosCodeForErrno(errno, FileOperation::kClose));
   fd_ = -1;
 }

@@ -8,7 +8,7 @@ constexpr uint8_t kBackspace = 8;
 constexpr uint8_t kTab = 9;
 constexpr uint8_t kEnter = 13;
 constexpr uint8_t kEsc = 27;
-constexpr uint8_t kDelete = 127;   // what Unix terminals send for Backspace
+constexpr uint8_t kDelete = 127;  // what Unix terminals send for Backspace
 
 constexpr uint8_t kScanCtrl2 = 3;  // the extended key NUL stands for
 

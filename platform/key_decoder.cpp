@@ -17,7 +17,7 @@ namespace {
 
 constexpr uint8_t kAltFOffset = kScanAltF1 - kScanF1;
 constexpr uint8_t kCtrlFOffset = kScanCtrlF1 - kScanF1;
-constexpr size_t kLongestSequence = 32;     // longer runs without an end are junk
+constexpr size_t kLongestSequence = 32;  // longer runs without an end are junk
 
 struct NumberedKey {
   int number;
@@ -36,7 +36,6 @@ constexpr NumberedKey kTildeKeys[] = {
     {28, kScanAltF1 + 4}, {29, kScanAltF1 + 5}, {31, kScanAltF1 + 6}, {32, kScanAltF1 + 7},
     {33, kScanAltF1 + 8}, {34, kScanAltF10},
 };
-// clang-format on
 
 struct LetterKey {
   char final;
@@ -52,9 +51,9 @@ constexpr LetterKey kLetterKeys[] = {
 
 // ESC [ [ letter: F1..F5 of the Linux console.
 constexpr LetterKey kLinuxConsoleKeys[] = {
-    {'A', kScanF1},     {'B', kScanF1 + 1}, {'C', kScanF1 + 2},
-    {'D', kScanF1 + 3}, {'E', kScanF1 + 4},
+    {'A', kScanF1}, {'B', kScanF1 + 1}, {'C', kScanF1 + 2}, {'D', kScanF1 + 3}, {'E', kScanF1 + 4},
 };
+// clang-format on
 
 // Alt+a .. Alt+z, and Alt+1 .. Alt+9, Alt+0.
 constexpr uint8_t kAltLetterScans[26] = {30, 48, 46, 32, 18, 33, 34, 35, 23, 36, 37, 38, 50,

@@ -40,8 +40,10 @@ void NormaliseRow(ScreenBuffer& screen, int row) {
   int lastColumn = LastNonEmptyColumn(screen, row);
   uint8_t penFore = 7;
   uint8_t penBack = 0;
-  if (lastColumn == 0) lastColumn = kScreenColumns;
-  else penFore = FirstPenForeground(screen, row);
+  if (lastColumn == 0)
+    lastColumn = kScreenColumns;
+  else
+    penFore = FirstPenForeground(screen, row);
   for (int column = 1; column <= lastColumn; ++column) {
     ScreenCell& cell = CellAt(screen, column, row);
     if (cell.ch == ' ' && cell.back == penBack) {

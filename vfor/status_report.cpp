@@ -100,6 +100,8 @@ void ReportStatus(std::string_view message) {
   EndProgram(0);
 }
 
+// One line per message reads as the table it is.
+// clang-format off
 const char* MessageForIoCode(int code) {
   switch (code) {
     case 3: return "Output Path Not Found!";
@@ -122,3 +124,4 @@ const char* MessageForIoCode(int code) {
     default: return "Disk Error Encountered! Is Disk Space Available?";
   }
 }
+// clang-format on

@@ -10,9 +10,12 @@ constexpr int kFunctionSetCount = 10;
 constexpr int kFunctionKeyCount = 10;
 
 struct Workspace {
-  std::string currentFileName;  // offered as the File Name when saving
-  int functionSet = 1;          // 1..10
-  std::array<uint8_t, kFunctionKeyCount> functionChars{};  // F1..F10 at [0]..[9]
+  // Offered as the File Name when saving.
+  std::string currentFileName;
+  // The selected set, 1..10.
+  int functionSet = 1;
+  // What F1..F10 insert, at [0]..[9].
+  std::array<uint8_t, kFunctionKeyCount> functionChars{};
 };
 
 // The workspace of the process.
