@@ -114,8 +114,8 @@ void DrawFace(int centre) {
 void IntroScreen() {
   SetColours(15, 0);
   Console().ClearWindow();
-  DrawBox(1, 2, 80, 24, {7, 8, 15}, kSolidFrame, 'F', 15, 0, "");
-  DrawBox(3, 4, 78, 22, {0, 15, 8}, kSolidFrame, 'F', 15, 0, "");
+  DrawBox({1, 2, 80, 24}, {kRaisedGrey});
+  DrawBox({3, 4, 78, 22}, {kSunkenBlack});
   SetColours(14, 0);
   WriteAt(5, 5, RepeatChar(23, ' ') + std::string(kPresenter));
   SetColours(10, 0);
