@@ -153,7 +153,6 @@ void DecodeVbbs(ByteInput& input, ScreenBuffer& screen) {
       ++row;
       fore = 7;
       back = 0;
-      byte = ' ';  // so that an ETX before the line feed announces nothing after it
     } else if (byte != kCodeMark && byte != kCarriageReturn && column <= kScreenColumns) {
       SetCell(screen, column++, row, fore, back, byte);
     }
