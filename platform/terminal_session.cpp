@@ -32,7 +32,6 @@ namespace {
 
 // Curses numbers its colours in the ANSI order.
 static_assert(COLOR_RED == 1 && COLOR_BLUE == 4 && COLOR_YELLOW == 3 && COLOR_WHITE == 7);
-constexpr short TerminalColourOfPc(int pcColour) { return AnsiColourOfPc(pcColour); }
 
 // Signals after which the terminal must not stay in raw full-screen mode.
 constexpr int kRestoringSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGSEGV,
@@ -182,8 +181,7 @@ void TerminalSession::SetUpColours() {
     for (int back = 0; back < 8; ++back)
       for (int fore = 0; fore < 16; ++fore)
         init_pair(static_cast<short>(1 + back * 16 + fore),
-                  static_cast<short>(TerminalColourOfPc(fore) + (fore & 8)),
-                  TerminalColourOfPc(back));
+                  static_cast<short>(AnsiColourOfPc(fore) + (fore & 8)), AnsiColourOfPc(back));
   } else if (COLOR_PAIRS >= 64) {
     scheme_ = ColourScheme::kEight;
     assume_default_colors(COLOR_WHITE, COLOR_BLACK);
@@ -191,7 +189,7 @@ void TerminalSession::SetUpColours() {
       for (int fore = 0; fore < 8; ++fore) {
         int pair = back * 8 + (7 - fore);
         if (pair != 0)
-          init_pair(static_cast<short>(pair), TerminalColourOfPc(fore), TerminalColourOfPc(back));
+          init_pair(static_cast<short>(pair), AnsiColourOfPc(fore), AnsiColourOfPc(back));
       }
   }
 }

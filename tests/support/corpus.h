@@ -14,7 +14,10 @@ inline std::filesystem::path CorpusPath(const std::string& sub = {}) {
 
 // Declares `variable` as CorpusPath(sub), or skips the test when that folder
 // is missing.
+// `variable` is a declared name, which parentheses would break.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define CORPUS_DIR_OR_SKIP(variable, sub)                 \
   const std::filesystem::path variable = CorpusPath(sub); \
   if (!std::filesystem::is_directory(variable))           \
   GTEST_SKIP() << "no screen corpus at " << variable.string()
+// NOLINTEND(bugprone-macro-parentheses)

@@ -1,3 +1,5 @@
+// The Y/N question box: answers Y, N or Esc; extended keys are read whole and
+// ignored; the restoring variant puts back what was under the box.
 #include "vanfont/ui/yes_no_prompt.h"
 
 #include <optional>
