@@ -26,7 +26,6 @@ void ExpectHelpScreenOnConsole() {
 }
 
 TEST(ShowHelpScreen, DrawsEveryCellOverAClearedConsole) {
-  Console().Reset();
   Console().SetAttribute(0x4E);
   Console().Write(std::string(25 * 80 - 1, 'x'));  // nothing of this may survive
   ShowHelpScreen();
