@@ -49,7 +49,7 @@ std::string FinalTarget(const std::string& fileName) {
     ssize_t length = ::readlink(path.c_str(), target, sizeof target - 1);
     if (length < 0) return path;
     std::string next(target, static_cast<size_t>(length));
-    path = !next.empty() && next[0] == '/' ? next : DirectoryOf(path).append("/").append(next);
+    path = !next.empty() && next[0] == '/' ? next : DirectoryOf(path) + "/" + next;
   }
   Fail(ELOOP, FileOperation::kCreate);  // as opening the name would have failed
 }
