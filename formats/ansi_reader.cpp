@@ -176,17 +176,15 @@ struct SequenceCollector {
   void Take(uint8_t byte) {
     sequence.last = byte;
     if (++length > kMaxSequenceLength) return;  // read and dropped
-    if (!IsDigit(byte)) {
-      digits = 0;
-    } else if (digits > 0 && digits < kMaxParameterDigits) {
+    if (IsDigit(byte) && digits > 0 && digits < kMaxParameterDigits) {
       int& value = sequence.values[sequence.count - 1];
       value = value * 10 + (byte - '0');
       ++digits;
-    } else if (length < kMaxSequenceLength && sequence.count < kMaxParameters) {
+    } else if (IsDigit(byte) && length < kMaxSequenceLength && sequence.count < kMaxParameters) {
       sequence.values[sequence.count++] = byte - '0';
       digits = 1;
     } else {
-      digits = 0;
+      digits = 0;  // not a digit, or a digit with no room for another number
     }
   }
 };

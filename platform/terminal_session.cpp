@@ -60,6 +60,8 @@ SignalRestore signalRestore;
 
 void AppendCapability(const char* name) {
   const char* value = tigetstr(name);
+  // tigetstr answers (char*)-1 for a name that is no string capability.
+  // NOLINTNEXTLINE(performance-no-int-to-ptr)
   if (value == nullptr || value == reinterpret_cast<const char*>(-1)) return;
   size_t length = std::strlen(value);
   if (signalRestore.leaveLength + length >= sizeof signalRestore.leaveSequence) return;
@@ -111,6 +113,7 @@ class TerminalSession {
 
 const char* StringCapability(const char* name) {
   const char* value = tigetstr(name);
+  // NOLINTNEXTLINE(performance-no-int-to-ptr): tigetstr's "not a string" answer
   return value == reinterpret_cast<const char*>(-1) ? nullptr : value;
 }
 

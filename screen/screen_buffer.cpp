@@ -16,7 +16,8 @@ const ScreenCell kBlankColumn[kScreenRows] = {};
 // True when rows first to last of the column hold only default cells
 // (a light grey space on black), which are never used cells.
 bool IsBlankStretch(const ScreenBuffer& screen, int column, int first, int last) {
-  const size_t cells = static_cast<size_t>(last - first + 1);
+  const int rows = last - first + 1;
+  const size_t cells = static_cast<size_t>(rows);
   return std::memcmp(&CellAt(screen, column, first), kBlankColumn, cells * sizeof(ScreenCell)) == 0;
 }
 
