@@ -72,6 +72,7 @@ std::string Trimmed(std::string text) { return text.erase(text.find_last_not_of(
 // How each entry's label shows in the list box.
 std::vector<std::string> ShownLabels(const std::vector<BrowserEntry>& entries) {
   std::vector<std::string> labels;
+  labels.reserve(entries.size());
   for (const BrowserEntry& entry : entries)
     labels.push_back(KeepStart(NameGlyphs(EntryLabel(entry)), 16));
   return labels;
