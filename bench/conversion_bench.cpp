@@ -31,8 +31,7 @@ const ScreenFormat* FormatOfFolder(const std::string& folder) {
 
 std::vector<const ScreenFormat*> AllFormats() {
   std::vector<const ScreenFormat*> formats;
-  for (char letter : std::string("MAWRPT"))
-    formats.push_back(FindScreenFormat(letter));
+  for (char letter : std::string("MAWRPT")) formats.push_back(FindScreenFormat(letter));
   return formats;
 }
 

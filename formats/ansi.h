@@ -19,4 +19,4 @@ void WriteAnsiFile(const std::string& fileName, ScreenBuffer& screen);
 // light grey spaces, then plays the bytes into it.
 void DecodeAnsi(ByteInput& input, ScreenBuffer& screen);
 // The writer's bytes, after NormaliseBlanks on the screen.
-void EncodeAnsi(ScreenBuffer& screen, ByteOutput& output);
+void EncodeAnsi(ScreenBuffer& screen, ByteOutput& destination);

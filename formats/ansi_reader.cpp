@@ -14,19 +14,16 @@
 #include <string_view>
 
 #include "formats/ansi.h"
+#include "platform/line_ends.h"
+#include "platform/pc_colours.h"
 #include "platform/text_console.h"
 
 namespace {
 
 constexpr uint8_t kEscape = 27;
-constexpr uint8_t kLineFeed = 10;
-constexpr uint8_t kCarriageReturn = 13;
 
 // The bytes that end a sequence; case matters (h, M and the rest never end one).
 constexpr std::string_view kFinalCharacters = "ABCDHJKfmsu";
-
-// PC colour number of each ANSI colour (SGR 30-37 and 40-47 less their base).
-constexpr uint8_t kPcColourOfAnsi[8] = {0, 4, 2, 6, 1, 5, 3, 7};
 
 // A sequence keeps at most 255 bytes, ESC included: the old program held it in
 // a Pascal string. Later bytes are read and dropped; the final one still acts.
@@ -52,8 +49,8 @@ constexpr std::array<Rendition, kRenditionCodes> kRendition = [] {
   table[1] = {0xff, kBold, 0xff, 0};
   table[5] = {0xff, kBlink, 0xff, 0};
   for (int i = 0; i < 8; ++i) {
-    table[30 + i] = {kBold | kBlink, kPcColourOfAnsi[i], 0xff, 0};
-    table[40 + i] = {0xff, 0, 0, kPcColourOfAnsi[i]};
+    table[30 + i] = {kBold | kBlink, PcColourOfAnsi(i), 0xff, 0};
+    table[40 + i] = {0xff, 0, 0, PcColourOfAnsi(i)};
   }
   return table;
 }();
@@ -183,17 +180,15 @@ struct SequenceCollector {
   void Take(uint8_t byte) {
     sequence.last = byte;
     if (++length > kMaxSequenceLength) return;  // read and dropped
-    if (!IsDigit(byte)) {
-      digits = 0;
-    } else if (digits > 0 && digits < kMaxParameterDigits) {
+    if (IsDigit(byte) && digits > 0 && digits < kMaxParameterDigits) {
       int& value = sequence.values[sequence.count - 1];
       value = value * 10 + (byte - '0');
       ++digits;
-    } else if (length < kMaxSequenceLength && sequence.count < kMaxParameters) {
+    } else if (IsDigit(byte) && length < kMaxSequenceLength && sequence.count < kMaxParameters) {
       sequence.values[sequence.count++] = byte - '0';
       digits = 1;
     } else {
-      digits = 0;
+      digits = 0;  // not a digit, or a digit with no room for another number
     }
   }
 };

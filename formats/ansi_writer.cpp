@@ -3,6 +3,7 @@
 // move before the next used cell; a row that fills column 80 gets ESC[A before
 // its line end, since the terminal has already wrapped. Cells outside the
 // readers' colour ranges are written by their low bits (colour, bright, blink).
+#include <array>
 #include <cassert>
 #include <charconv>
 #include <cstring>
@@ -10,6 +11,7 @@
 
 #include "formats/ansi.h"
 #include "formats/output_file.h"
+#include "platform/pc_colours.h"
 
 namespace {
 
@@ -20,9 +22,15 @@ constexpr std::string_view kLineEnd = "\r\n";
 constexpr int kLastWrittenRow = 24;    // rows 25 to 50 are never written
 constexpr int kMaxBlanksAsSpaces = 4;  // on a black pen; more, or any on colour, become ESC[nC
 
-// ANSI colour codes by PC colour number.
-constexpr std::string_view kForegroundCode[8] = {"30", "34", "32", "36", "31", "35", "33", "37"};
-constexpr std::string_view kBackgroundCode[8] = {"40", "44", "42", "46", "41", "45", "43", "47"};
+// SGR colour codes by PC colour number: "30".."37" and "40".."47".
+using SgrColourCodes = std::array<std::array<char, 2>, 8>;
+constexpr SgrColourCodes SgrColourCodesFrom(char tens) {
+  SgrColourCodes codes{};
+  for (int pc = 0; pc < 8; ++pc) codes[pc] = {tens, static_cast<char>('0' + AnsiColourOfPc(pc))};
+  return codes;
+}
+constexpr SgrColourCodes kForegroundCode = SgrColourCodesFrom('3');
+constexpr SgrColourCodes kBackgroundCode = SgrColourCodesFrom('4');
 
 enum ForegroundKind { kDark, kBright, kDarkBlinking, kBrightBlinking };
 
@@ -112,8 +120,8 @@ ForegroundKind KindOf(uint8_t fore) {
   return static_cast<ForegroundKind>((bright ? 1 : 0) + (blinking ? 2 : 0));
 }
 
-std::string_view ForegroundCode(uint8_t fore) { return kForegroundCode[fore & 7]; }
-std::string_view BackgroundCode(uint8_t back) { return kBackgroundCode[back & 7]; }
+std::string_view ForegroundCode(uint8_t fore) { return {kForegroundCode[fore & 7].data(), 2}; }
+std::string_view BackgroundCode(uint8_t back) { return {kBackgroundCode[back & 7].data(), 2}; }
 
 // Column of the last used cell of the row, or 1 when it has none.
 int EndColumn(const ScreenBuffer& screen, int row) {

@@ -11,6 +11,7 @@
 
 #include "formats/input_file.h"
 #include "formats/output_file.h"
+#include "platform/line_ends.h"
 
 namespace {
 
@@ -34,8 +35,6 @@ constexpr std::array<bool, 256> kIsBlankedControl = [] {
   return blanked;
 }();
 
-constexpr uint8_t kCarriageReturn = 13;
-constexpr uint8_t kLineFeed = 10;
 constexpr uint8_t kHoldMark = '@';
 constexpr uint8_t kColourMark = 'X';
 

@@ -7,12 +7,11 @@
 
 #include "formats/input_file.h"
 #include "formats/output_file.h"
+#include "platform/line_ends.h"
 
 namespace {
 
 constexpr uint8_t kPipe = '|';
-constexpr uint8_t kLineFeed = 10;
-constexpr uint8_t kCarriageReturn = 13;
 
 enum class PipeCode { kInvalid, kFore, kBack };
 

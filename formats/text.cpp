@@ -6,11 +6,9 @@
 
 #include "formats/input_file.h"
 #include "formats/output_file.h"
+#include "platform/line_ends.h"
 
 namespace {
-
-constexpr uint8_t kLineFeed = 10;
-constexpr uint8_t kCarriageReturn = 13;
 
 // By background (0 to 15), the replacement of foregrounds 1 to 7; 0 keeps.
 // Backgrounds 8, 14 and 15 act as 0, 2 and 7; 9 to 13 change nothing.
@@ -71,7 +69,8 @@ void EncodeText(ScreenBuffer& screen, ByteOutput& output) {
   int lastRow = LastUsedRow(screen, kScreenRows);
   for (int row = 1; row <= lastRow; ++row) {
     int endColumn = TrimmedEndColumn(screen, row);
-    for (int column = 1; column <= endColumn; ++column) output.Write(CellAt(screen, column, row).ch);
+    for (int column = 1; column <= endColumn; ++column)
+      output.Write(CellAt(screen, column, row).ch);
     if (row != lastRow) output.Write("\r\n");
   }
 }

@@ -12,6 +12,7 @@
 
 #include "formats/output_file.h"
 #include "formats/text.h"
+#include "platform/line_ends.h"
 #include "platform/program_exit.h"
 
 namespace {
@@ -56,8 +57,6 @@ constexpr uint8_t kVbbsCodeTable[8][16] = {
 constexpr uint8_t kVbbsBackLetters[8] = {'0', 'L', 'Y', 'Z', 'C', 'M', 'I', 'R'};
 
 constexpr uint8_t kCodeMark = 3;  // ETX
-constexpr uint8_t kLineFeed = 10;
-constexpr uint8_t kCarriageReturn = 13;
 constexpr uint8_t kFirstForegroundOnly = 193;
 constexpr uint8_t kLastForegroundOnly = 200;
 
@@ -154,7 +153,6 @@ void DecodeVbbs(ByteInput& input, ScreenBuffer& screen) {
       ++row;
       fore = 7;
       back = 0;
-      byte = ' ';  // so that an ETX before the line feed announces nothing after it
     } else if (byte != kCodeMark && byte != kCarriageReturn && column <= kScreenColumns) {
       SetCell(screen, column++, row, fore, back, byte);
     }

@@ -8,11 +8,11 @@
 
 #include "formats/input_file.h"
 #include "platform/dos_files.h"
+#include "platform/line_ends.h"
 
 namespace {
 
 constexpr uint8_t kAt = '@';
-constexpr uint8_t kCarriageReturn = 13;
 constexpr uint8_t kMarginColumn = 0;
 constexpr uint8_t kPastLastColumn = kScreenColumns + 1;
 constexpr uint8_t kNoDigit = 0xFF;

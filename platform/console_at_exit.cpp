@@ -12,11 +12,9 @@
 #include <cstdlib>
 
 #include "platform/cp437.h"
+#include "platform/pc_colours.h"
 
 namespace {
-
-// PC colour numbers (blue is 1, red 4) to the ANSI order (red is 1, blue 4).
-constexpr int kAnsiColour[8] = {0, 4, 2, 6, 1, 5, 3, 7};
 
 bool IsBlankByte(uint8_t ch) { return ch == ' ' || ch == 0; }
 
@@ -37,9 +35,9 @@ void AppendSgr(std::string& out, uint8_t attribute) {
   int fore = attribute & 0x0F;
   int back = (attribute >> 4) & 0x07;
   out += "\x1b[0;";
-  out += std::to_string(fore < 8 ? 30 + kAnsiColour[fore] : 90 + kAnsiColour[fore - 8]);
+  out += std::to_string(fore < 8 ? 30 + AnsiColourOfPc(fore) : 90 + AnsiColourOfPc(fore - 8));
   out += ';';
-  out += std::to_string(40 + kAnsiColour[back]);
+  out += std::to_string(40 + AnsiColourOfPc(back));
   if (attribute & 0x80) out += ";5";
   out += 'm';
 }

@@ -11,7 +11,7 @@
 
 namespace {
 
-// Eight glyphs a line, so that a line is half a row of the code page.
+// Eight glyphs a line, sixteen lines to each half of the code page.
 // clang-format off
 constexpr char32_t kGlyphs[256] = {
     0x0020, 0x263A, 0x263B, 0x2665, 0x2666, 0x2663, 0x2660, 0x2022,

@@ -10,7 +10,8 @@ namespace {
 
 bool IsHiddenName(const std::string& fileName) {
   size_t slash = fileName.find_last_of('/');
-  std::string_view base = std::string_view(fileName).substr(slash == std::string::npos ? 0 : slash + 1);
+  std::string_view base =
+      std::string_view(fileName).substr(slash == std::string::npos ? 0 : slash + 1);
   return !base.empty() && base[0] == '.' && base != "." && base != "..";
 }
 
@@ -63,7 +64,8 @@ std::optional<std::string> SearchPath(const std::string& fileName, const char* p
     size_t colon = rest.find(':');
     std::string directory(rest.substr(0, colon));
     if (!directory.empty()) {
-      std::string candidate = directory.back() == '/' ? directory + fileName : directory + '/' + fileName;
+      std::string candidate =
+          directory.back() == '/' ? directory + fileName : directory + '/' + fileName;
       if (IsRegularFile(candidate)) return candidate;
     }
     if (colon == std::string_view::npos) return std::nullopt;

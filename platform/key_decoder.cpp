@@ -17,15 +17,15 @@
 #include <optional>
 
 #include "platform/cp437.h"
+#include "platform/dos_keys.h"
+#include "platform/line_ends.h"
 #include "platform/utf8.h"
 
 namespace {
 
-constexpr uint8_t kEsc = 27;
-constexpr uint8_t kF1 = 59, kF10 = 68;
-constexpr uint8_t kAltFOffset = 104 - kF1;  // Alt-F1 is 104
-constexpr uint8_t kCtrlFOffset = 94 - kF1;  // Ctrl-F1 is 94
-constexpr size_t kLongestSequence = 32;     // longer runs without an end are junk
+constexpr uint8_t kAltFOffset = kScanAltF1 - kScanF1;
+constexpr uint8_t kCtrlFOffset = kScanCtrlF1 - kScanF1;
+constexpr size_t kLongestSequence = 32;  // longer runs without an end are junk
 constexpr uint8_t kBel = 7;
 
 // OSC, DCS, SOS, PM and APC: strings a terminal sends as replies (or a paste
@@ -41,14 +41,15 @@ struct NumberedKey {
 // ESC [ number ~ (vt220 style; 1/4 and 7/8 are Home/End of vt220 and rxvt).
 // clang-format off
 constexpr NumberedKey kTildeKeys[] = {
-    {1, 71},  {7, 71},  {4, 79},  {8, 79},                       // Home, End
-    {2, 82},  {3, 83},  {5, 73},  {6, 81},                       // Ins, Del, PgUp, PgDn
-    {11, 59}, {12, 60}, {13, 61}, {14, 62}, {15, 63},            // F1..F5
-    {17, 64}, {18, 65}, {19, 66}, {20, 67}, {21, 68},            // F6..F10
-    {23, 104}, {24, 105}, {25, 106}, {26, 107}, {28, 108},       // Shift-F1..F5 and
-    {29, 109}, {31, 110}, {32, 111}, {33, 112}, {34, 113},       // F6..F10 (Linux, rxvt)
+    {1, kScanHome}, {7, kScanHome}, {4, kScanEnd}, {8, kScanEnd},
+    {2, kScanIns}, {3, kScanDel}, {5, kScanPgUp}, {6, kScanPgDn},
+    {11, kScanF1}, {12, kScanF1 + 1}, {13, kScanF1 + 2}, {14, kScanF1 + 3}, {15, kScanF1 + 4},
+    {17, kScanF1 + 5}, {18, kScanF1 + 6}, {19, kScanF1 + 7}, {20, kScanF1 + 8}, {21, kScanF10},
+    // Shift-F1..F10 (Linux, rxvt)
+    {23, kScanAltF1}, {24, kScanAltF1 + 1}, {25, kScanAltF1 + 2}, {26, kScanAltF1 + 3},
+    {28, kScanAltF1 + 4}, {29, kScanAltF1 + 5}, {31, kScanAltF1 + 6}, {32, kScanAltF1 + 7},
+    {33, kScanAltF1 + 8}, {34, kScanAltF10},
 };
-// clang-format on
 
 struct LetterKey {
   char final;
@@ -57,14 +58,16 @@ struct LetterKey {
 
 // ESC [ letter, ESC O letter, ESC [ 1 ; modifier letter.
 constexpr LetterKey kLetterKeys[] = {
-    {'A', 72}, {'B', 80}, {'C', 77}, {'D', 75}, {'H', 71}, {'F', 79},
-    {'P', 59}, {'Q', 60}, {'R', 61}, {'S', 62}, {'Z', 15},  // Z: Shift-Tab
+    {'A', kScanUp},     {'B', kScanDown},   {'C', kScanRight},  {'D', kScanLeft},
+    {'H', kScanHome},   {'F', kScanEnd},    {'P', kScanF1},     {'Q', kScanF1 + 1},
+    {'R', kScanF1 + 2}, {'S', kScanF1 + 3}, {'Z', kScanShiftTab},
 };
 
 // ESC [ [ letter: F1..F5 of the Linux console.
 constexpr LetterKey kLinuxConsoleKeys[] = {
-    {'A', 59}, {'B', 60}, {'C', 61}, {'D', 62}, {'E', 63},
+    {'A', kScanF1}, {'B', kScanF1 + 1}, {'C', kScanF1 + 2}, {'D', kScanF1 + 3}, {'E', kScanF1 + 4},
 };
+// clang-format on
 
 // Alt+a .. Alt+z, and Alt+1 .. Alt+9, Alt+0.
 constexpr uint8_t kAltLetterScans[26] = {30, 48, 46, 32, 18, 33, 34, 35, 23, 36, 37, 38, 50,
@@ -77,7 +80,7 @@ DecodedKey Ignored(int length) { return {DecodeStatus::kIgnored, length, {}}; }
 DecodedKey NeedMore() { return {DecodeStatus::kNeedMore, 0, {}}; }
 DecodedKey LoneEsc() { return Key(1, kEsc); }
 
-bool IsFunctionKey(uint8_t scan) { return scan >= kF1 && scan <= kF10; }
+bool IsFunctionKey(uint8_t scan) { return scan >= kScanF1 && scan <= kScanF10; }
 
 // xterm's modifier parameter is 1 + (shift 1 | alt 2 | ctrl 4 | meta 8).
 DecodedKey WithModifier(int length, uint8_t scan, int modifier) {
@@ -88,7 +91,7 @@ DecodedKey WithModifier(int length, uint8_t scan, int modifier) {
     return Ignored(length);
   }
   // A shifted cursor key is the cursor key, as on the PC keypad.
-  if (modifier == 2 && scan != 15 && scan < 104) return Extended(length, scan);
+  if (modifier == 2 && scan != kScanShiftTab && scan < kScanAltF1) return Extended(length, scan);
   return Ignored(length);
 }
 
@@ -160,8 +163,8 @@ DecodedKey DecodeAltKey(uint8_t b) {
   if (b >= 'a' && b <= 'z') return Extended(2, kAltLetterScans[b - 'a']);
   if (b >= 'A' && b <= 'Z') return Extended(2, kAltLetterScans[b - 'A']);
   if (b >= '0' && b <= '9') return Extended(2, kAltDigitScans[b - '0']);
-  if (b == '-') return Extended(2, 130);
-  if (b == '=') return Extended(2, 131);
+  if (b == '-') return Extended(2, kScanAltMinus);
+  if (b == '=') return Extended(2, kScanAltEquals);
   return LoneEsc();
 }
 
@@ -233,11 +236,11 @@ DecodedKey DecodeKey(std::string_view bytes, bool moreMayFollow) {
   uint8_t first = static_cast<uint8_t>(bytes[0]);
   switch (first) {
     case 0:
-      return Extended(1, 3);
-    case 10:
-      return Key(1, 13);
-    case 127:
-      return Key(1, 8);
+      return Extended(1, kScanCtrl2);
+    case kLineFeed:
+      return Key(1, kEnter);
+    case kDelete:
+      return Key(1, kBackspace);
     case kEsc:
       return DecodeEscape(bytes, moreMayFollow);
     default:

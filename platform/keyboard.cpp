@@ -15,12 +15,13 @@
 #include <string>
 #include <thread>
 
+#include "platform/dos_keys.h"
 #include "platform/key_decoder.h"
+#include "platform/line_ends.h"
 #include "platform/terminal_session.h"
 
 namespace {
 
-constexpr uint8_t kEnter = 13;
 constexpr uint8_t kCtrlC = 3;
 
 void (*ctrlCPressed)() = nullptr;
@@ -134,7 +135,7 @@ class ByteStreamKeys : public KeySource {
       atEnd_ = true;
       return kEnter;
     }
-    return byte == 10 ? kEnter : byte;
+    return byte == kLineFeed ? kEnter : byte;
   }
 
   bool KeyPressed() override {
@@ -171,6 +172,14 @@ uint8_t ReadKey() {
   uint8_t key = source.ReadKey();
   if (keysRanOut && source.LastKeyWasStandIn()) keysRanOut();
   return key;
+}
+
+void WaitForEnter() {
+  for (;;) {
+    uint8_t key = ReadKey();
+    if (key == kEnter) return;
+    if (key == 0) ReadKey();  // the scan code of an extended key, dropped with it
+  }
 }
 
 void SetKeysRanOutHandler(void (*handler)()) { keysRanOut = handler; }

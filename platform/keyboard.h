@@ -11,6 +11,9 @@
 // Waits for a key: an ordinary key gives its character code; an extended key
 // gives 0, and the next call its scan code.
 uint8_t ReadKey();
+// Reads keys until Enter; any other key, extended ones with their scan code,
+// is dropped.
+void WaitForEnter();
 // True when ReadKey would return at once.
 bool KeyPressed();
 // The terminal's bell.

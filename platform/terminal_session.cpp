@@ -28,14 +28,14 @@
 
 #include "platform/cp437.h"
 #include "platform/enlarge_request.h"
+#include "platform/pc_colours.h"
 #include "platform/terminal_session.h"
 #include "platform/text_console.h"
 
 namespace {
 
-// PC colour numbers (blue 1, red 4) to the terminal's (red 1, blue 4).
-constexpr short kTerminalColourOfPc[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
-                                          COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
+// Curses numbers its colours in the ANSI order.
+static_assert(COLOR_RED == 1 && COLOR_BLUE == 4 && COLOR_YELLOW == 3 && COLOR_WHITE == 7);
 
 // Signals after which the terminal must not stay in raw full-screen mode.
 constexpr int kRestoringSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGSEGV,
@@ -68,6 +68,8 @@ SignalRestore signalRestore;
 
 void AppendCapability(const char* name) {
   const char* value = tigetstr(name);
+  // tigetstr answers (char*)-1 for a name that is no string capability.
+  // NOLINTNEXTLINE(performance-no-int-to-ptr)
   if (value == nullptr || value == reinterpret_cast<const char*>(-1)) return;
   size_t length = std::strlen(value);
   if (signalRestore.leaveLength + length >= sizeof signalRestore.leaveSequence) return;
@@ -126,6 +128,7 @@ class TerminalSession {
 
 const char* StringCapability(const char* name) {
   const char* value = tigetstr(name);
+  // NOLINTNEXTLINE(performance-no-int-to-ptr): tigetstr's "not a string" answer
   return value == reinterpret_cast<const char*>(-1) ? nullptr : value;
 }
 
@@ -201,8 +204,7 @@ void TerminalSession::SetUpColours() {
     for (int back = 0; back < 8; ++back)
       for (int fore = 0; fore < 16; ++fore)
         init_pair(static_cast<short>(1 + back * 16 + fore),
-                  static_cast<short>(kTerminalColourOfPc[fore & 7] + (fore & 8)),
-                  kTerminalColourOfPc[back]);
+                  static_cast<short>(AnsiColourOfPc(fore) + (fore & 8)), AnsiColourOfPc(back));
   } else if (COLOR_PAIRS >= 64) {
     scheme_ = ColourScheme::kEight;
     assume_default_colors(COLOR_WHITE, COLOR_BLACK);
@@ -210,7 +212,7 @@ void TerminalSession::SetUpColours() {
       for (int fore = 0; fore < 8; ++fore) {
         int pair = back * 8 + (7 - fore);
         if (pair != 0)
-          init_pair(static_cast<short>(pair), kTerminalColourOfPc[fore], kTerminalColourOfPc[back]);
+          init_pair(static_cast<short>(pair), AnsiColourOfPc(fore), AnsiColourOfPc(back));
       }
   }
 }

@@ -16,7 +16,8 @@ const ScreenCell kBlankColumn[kScreenRows] = {};
 // True when rows first to last of the column hold only default cells
 // (a light grey space on black), which are never used cells.
 bool IsBlankStretch(const ScreenBuffer& screen, int column, int first, int last) {
-  const size_t cells = static_cast<size_t>(last - first + 1);
+  const int rows = last - first + 1;
+  const size_t cells = static_cast<size_t>(rows);
   return std::memcmp(&CellAt(screen, column, first), kBlankColumn, cells * sizeof(ScreenCell)) == 0;
 }
 
@@ -40,8 +41,10 @@ void NormaliseRow(ScreenBuffer& screen, int row) {
   int lastColumn = LastNonEmptyColumn(screen, row);
   uint8_t penFore = 7;
   uint8_t penBack = 0;
-  if (lastColumn == 0) lastColumn = kScreenColumns;
-  else penFore = FirstPenForeground(screen, row);
+  if (lastColumn == 0)
+    lastColumn = kScreenColumns;
+  else
+    penFore = FirstPenForeground(screen, row);
   for (int column = 1; column <= lastColumn; ++column) {
     ScreenCell& cell = CellAt(screen, column, row);
     if (cell.ch == ' ' && cell.back == penBack) {

@@ -14,9 +14,12 @@ ScreenBuffer theScreen;
 
 int ParameterCountFor(char command) {
   switch (command) {
-    case 'V': return 3;
-    case 'P': return 4;
-    default: return 5;
+    case 'V':
+      return 3;
+    case 'P':
+      return 4;
+    default:
+      return 5;
   }
 }
 
@@ -37,8 +40,10 @@ void RunVfor(const std::vector<std::string>& parameters) {
   if (count < needed) ReportStatus("Incorrect Number of Parameters Specified!");
 
   switch (command) {
-    case 'V': RunView(theScreen, parameters[1], parameters[2]);
-    case 'P': RunPascalSource(theScreen, parameters[1], parameters[2], parameters[3]);
+    case 'V':
+      RunView(theScreen, parameters[1], parameters[2]);
+    case 'P':
+      RunPascalSource(theScreen, parameters[1], parameters[2], parameters[3]);
     default:
       RunConvert(theScreen, parameters[1], FirstLetter(parameters[2]), parameters[3],
                  FirstLetter(parameters[4]));

@@ -115,43 +115,28 @@ void PutGlyphs(std::string_view glyphs) {
   for (char ch : glyphs) Console().PutGlyph(static_cast<uint8_t>(ch));
 }
 
+// One line per message reads as the table it is.
+// clang-format off
 const char* MessageForIoCode(int code) {
   switch (code) {
-    case 3:
-      return "Output Path Not Found!";
-    case 5:
-      return "Access Denied To Save File!";
-    case 6:
-      return "Invalid File Handle Specified!";
-    case 8:
-      return "Not Enough Memory Available!";
-    case 10:
-      return "Invalid Environment!";
-    case 15:
-      return "Invalid Drive Number!";
-    case 100:
-      return "Disk Read Error!";
-    case 101:
-      return "Disk Write Error!";
-    case 150:
-      return "Ouput Disk Is Write-Protected!";
-    case 151:
-      return "Bad Drive Request Structure Length!";
-    case 152:
-      return "Output Drive Not Ready!";
-    case 154:
-      return "CRC Error In Data!";
-    case 156:
-      return "Disk Seek Error!";
-    case 157:
-      return "Unknown Media Type Specified!";
-    case 160:
-      return "Device Write Fault!";
-    case 161:
-      return "Device Read Fault!";
-    case 162:
-      return "Hardware Failure!";
-    default:
-      return "Disk Error Encountered! Is Disk Space Available?";
+    case 3: return "Output Path Not Found!";
+    case 5: return "Access Denied To Save File!";
+    case 6: return "Invalid File Handle Specified!";
+    case 8: return "Not Enough Memory Available!";
+    case 10: return "Invalid Environment!";
+    case 15: return "Invalid Drive Number!";
+    case 100: return "Disk Read Error!";
+    case 101: return "Disk Write Error!";
+    case 150: return "Ouput Disk Is Write-Protected!";
+    case 151: return "Bad Drive Request Structure Length!";
+    case 152: return "Output Drive Not Ready!";
+    case 154: return "CRC Error In Data!";
+    case 156: return "Disk Seek Error!";
+    case 157: return "Unknown Media Type Specified!";
+    case 160: return "Device Write Fault!";
+    case 161: return "Device Read Fault!";
+    case 162: return "Hardware Failure!";
+    default: return "Disk Error Encountered! Is Disk Space Available?";
   }
 }
+// clang-format on

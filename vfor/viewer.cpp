@@ -32,7 +32,6 @@ constexpr std::string_view kContinuePrompt = "PRESS ENTER TO CONTINUE";
 constexpr std::string_view kEndPrompt = "    - END OF FILE -";
 constexpr int kViewTop = 2, kViewBottom = 24, kPromptLine = 25;
 constexpr int kViewLines = kViewBottom - kViewTop + 1;
-constexpr uint8_t kEnter = 13;
 constexpr int kInterruptedExitCode = 130;  // what a shell reports for a SIGINT
 
 // The console as it stands is shown, without a status line.
@@ -74,14 +73,6 @@ void ScrollRowIn(const ScreenBuffer& screen, int row) {
     CB(cell.fore, cell.back);
     SGotoXY(static_cast<uint8_t>(column), kViewLines);
     Console().PutGlyph(cell.ch);
-  }
-}
-
-void WaitForEnter() {
-  for (;;) {
-    uint8_t key = ReadKey();
-    if (key == kEnter) return;
-    if (key == 0) ReadKey();  // the scan code of an extended key, ignored with it
   }
 }
 

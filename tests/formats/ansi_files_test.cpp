@@ -16,6 +16,7 @@
 #include "formats/screen_formats.h"
 #include "platform/io_status.h"
 #include "platform/text_console.h"
+#include "tests/support/corpus.h"
 #include "tests/support/screen_dump.h"
 
 namespace {
@@ -99,9 +100,9 @@ TEST_F(AnsiFiles, WriteThenReadKeepsTheScreen) {
 // Every real ANSI screen reads without fault and converts to every format
 // that is built; the sanitizer build runs this under ASan and UBSan.
 TEST_F(AnsiFiles, CorpusScreensReadAndConvertToEveryBuiltFormat) {
+  CORPUS_DIR_OR_SKIP(corpus, "ans");
   int files = 0;
-  for (const fs::directory_entry& entry :
-       fs::directory_iterator(std::string(VFOR_CORPUS_DIR) + "/ans")) {
+  for (const fs::directory_entry& entry : fs::directory_iterator(corpus)) {
     std::string extension = entry.path().extension().string();
     std::transform(extension.begin(), extension.end(), extension.begin(),
                    [](unsigned char c) { return std::tolower(c); });

@@ -12,6 +12,7 @@
 
 #include "formats/screen_formats.h"
 #include "tests/support/cell_dump.h"
+#include "tests/support/corpus.h"
 #include "tests/support/format_keeps.h"
 #include "tests/support/temp_dir.h"
 
@@ -34,9 +35,9 @@ char LetterOfFolder(const std::string& folder) {
   return '\0';
 }
 
-std::vector<CorpusFile> CorpusFiles() {
+std::vector<CorpusFile> CorpusFiles(const fs::path& corpus) {
   std::vector<CorpusFile> files;
-  for (const fs::directory_entry& folder : fs::directory_iterator(VFOR_CORPUS_DIR)) {
+  for (const fs::directory_entry& folder : fs::directory_iterator(corpus)) {
     char letter = LetterOfFolder(folder.path().filename().string());
     if (!folder.is_directory() || letter == '\0') continue;
     for (const fs::directory_entry& file : fs::directory_iterator(folder.path()))
@@ -46,8 +47,9 @@ std::vector<CorpusFile> CorpusFiles() {
 }
 
 TEST(CorpusConversion, EveryFileToEveryFormatReadsBack) {
-  std::vector<CorpusFile> files = CorpusFiles();
-  ASSERT_FALSE(files.empty()) << "no corpus at " VFOR_CORPUS_DIR;
+  CORPUS_DIR_OR_SKIP(corpus, "");
+  std::vector<CorpusFile> files = CorpusFiles(corpus);
+  ASSERT_FALSE(files.empty()) << "no screen files in " << corpus;
   for (const CorpusFile& file : files) {
     const ScreenFormat& input = *FindScreenFormat(file.letter);
     ScreenBuffer screen = cell_dump::DecodeBytes(input.decode, cell_dump::FileBytes(file.path));
@@ -69,6 +71,7 @@ TEST(CorpusConversion, EveryFileToEveryFormatReadsBack) {
 // The real program on a few files: exit code 0 and the same bytes as the
 // format layer writes in-process.
 TEST(CorpusConversion, RealProgramConverts) {
+  CORPUS_DIR_OR_SKIP(corpus, "");
   struct Case {
     const char* input;
     char inputLetter;
@@ -85,7 +88,7 @@ TEST(CorpusConversion, RealProgramConverts) {
     SCOPED_TRACE(c.input);
     const ScreenFormat& input = *FindScreenFormat(c.inputLetter);
     const ScreenFormat& output = *FindScreenFormat(c.outputLetter);
-    std::string inputPath = std::string(VFOR_CORPUS_DIR) + "/" + c.input;
+    std::string inputPath = (corpus / c.input).string();
     std::string outputPath = directory / (std::string("OUT.") + c.outputLetter);
     std::string stdoutPath = directory / "stdout";
     std::string command = std::string("cd '") + (directory / "") + "' && '" VFOR_BINARY "' -c '" +

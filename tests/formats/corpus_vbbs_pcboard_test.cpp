@@ -12,17 +12,17 @@
 
 #include "formats/screen_formats.h"
 #include "tests/support/cell_dump.h"
+#include "tests/support/corpus.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-void ExpectFileLayerMatchesByteLayer(char inputLetter, const char* folder) {
+void ExpectFileLayerMatchesByteLayer(char inputLetter, const fs::path& folder) {
   const ScreenFormat& input = *FindScreenFormat(inputLetter);
   std::vector<fs::path> files;
-  for (const fs::directory_entry& entry :
-       fs::directory_iterator(fs::path(VFOR_CORPUS_DIR) / folder))
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder))
     if (entry.is_regular_file()) files.push_back(entry.path());
   std::sort(files.begin(), files.end());
   ASSERT_FALSE(files.empty()) << "no corpus files in " << folder;
@@ -48,10 +48,14 @@ void ExpectFileLayerMatchesByteLayer(char inputLetter, const char* folder) {
   }
 }
 
-TEST(CorpusVbbsMenus, FileLayerMatchesByteLayer) { ExpectFileLayerMatchesByteLayer('M', "mnu"); }
+TEST(CorpusVbbsMenus, FileLayerMatchesByteLayer) {
+  CORPUS_DIR_OR_SKIP(menus, "mnu");
+  ExpectFileLayerMatchesByteLayer('M', menus);
+}
 
 TEST(CorpusPcBoardScreens, FileLayerMatchesByteLayer) {
-  ExpectFileLayerMatchesByteLayer('P', "pcb");
+  CORPUS_DIR_OR_SKIP(screens, "pcb");
+  ExpectFileLayerMatchesByteLayer('P', screens);
 }
 
 }  // namespace

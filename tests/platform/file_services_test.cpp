@@ -26,8 +26,6 @@ std::string Drain(ByteInput& input) {
 
 class FileServices : public ::testing::Test {
  protected:
-  void SetUp() override { TakeIoStatus(); }
-  void TearDown() override { TakeIoStatus(); }
   TempDir dir_;
 };
 

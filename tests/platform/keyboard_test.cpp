@@ -21,6 +21,7 @@ std::vector<int> KeysFrom(const std::string& input, int count) {
   close(ends[1]);
   std::unique_ptr<KeySource> keys = MakeByteStreamKeys(ends[0]);
   std::vector<int> got;
+  got.reserve(static_cast<size_t>(count));
   for (int i = 0; i < count; ++i) got.push_back(keys->ReadKey());
   // The end of the input is a key waiting: a polling program gets its Enter.
   EXPECT_TRUE(keys->KeyPressed());

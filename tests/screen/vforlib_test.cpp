@@ -60,7 +60,6 @@ TEST(Vforlib, ColourFolding) {
 }
 
 TEST(Vforlib, SClearFillsTheConsoleAndHomesTheCursor) {
-  Console().Reset();
   SWrite("some text");
   SGotoXY(40, 12);
   SClear(15, 1);
@@ -74,7 +73,6 @@ TEST(Vforlib, SClearFillsTheConsoleAndHomesTheCursor) {
 }
 
 TEST(Vforlib, SWriteOfAFullLineEndsAtTheNextLine) {
-  Console().Reset();
   SGotoXY(1, 3);
   SWrite(std::string(80, '#'));
   EXPECT_EQ(ConsoleBytes(Console(), 3), std::string(80, '#'));
@@ -83,7 +81,6 @@ TEST(Vforlib, SWriteOfAFullLineEndsAtTheNextLine) {
 }
 
 TEST(Vforlib, SGotoXYCountsInTheWindow) {
-  Console().Reset();
   Console().SetWindow(11, 6, 30, 10);
   SGotoXY(2, 3);
   SWrite("w");

@@ -1,5 +1,4 @@
 #include "tests/support/cell_dump.h"
-#include "tests/support/temp_dir.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -7,6 +6,8 @@
 #include <fstream>
 #include <iterator>
 #include <span>
+
+#include "tests/support/temp_dir.h"
 
 namespace cell_dump {
 

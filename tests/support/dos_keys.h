@@ -7,28 +7,30 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/dos_keys.h"
+
 using KeyBytes = std::vector<uint8_t>;
 
-constexpr uint8_t kKeyBackspace = 8;
-constexpr uint8_t kKeyTab = 9;
-constexpr uint8_t kKeyEnter = 13;
-constexpr uint8_t kKeyEsc = 27;
+constexpr uint8_t kKeyBackspace = kBackspace;
+constexpr uint8_t kKeyTab = kTab;
+constexpr uint8_t kKeyEnter = kEnter;
+constexpr uint8_t kKeyEsc = kEsc;
 
 inline KeyBytes Extended(uint8_t scan) { return {0, scan}; }
-inline const KeyBytes kAltU = Extended(22);
-inline const KeyBytes kHome = Extended(71);
-inline const KeyBytes kUp = Extended(72);
-inline const KeyBytes kPgUp = Extended(73);
-inline const KeyBytes kLeft = Extended(75);
-inline const KeyBytes kRight = Extended(77);
-inline const KeyBytes kEnd = Extended(79);
-inline const KeyBytes kDown = Extended(80);
-inline const KeyBytes kPgDn = Extended(81);
-inline const KeyBytes kInsert = Extended(82);
-inline const KeyBytes kDel = Extended(83);
+inline const KeyBytes kAltU = Extended(kScanAltU);
+inline const KeyBytes kHome = Extended(kScanHome);
+inline const KeyBytes kUp = Extended(kScanUp);
+inline const KeyBytes kPgUp = Extended(kScanPgUp);
+inline const KeyBytes kLeft = Extended(kScanLeft);
+inline const KeyBytes kRight = Extended(kScanRight);
+inline const KeyBytes kEnd = Extended(kScanEnd);
+inline const KeyBytes kDown = Extended(kScanDown);
+inline const KeyBytes kPgDn = Extended(kScanPgDn);
+inline const KeyBytes kInsert = Extended(kScanIns);
+inline const KeyBytes kDel = Extended(kScanDel);
 // F1..F10 and Alt-F1..Alt-F10.
-inline KeyBytes FunctionKey(int n) { return Extended(static_cast<uint8_t>(58 + n)); }
-inline KeyBytes AltFunctionKey(int n) { return Extended(static_cast<uint8_t>(103 + n)); }
+inline KeyBytes FunctionKey(int n) { return Extended(static_cast<uint8_t>(kScanF1 - 1 + n)); }
+inline KeyBytes AltFunctionKey(int n) { return Extended(static_cast<uint8_t>(kScanAltF1 - 1 + n)); }
 
 inline KeyBytes Typed(std::string_view text) { return KeyBytes(text.begin(), text.end()); }
 

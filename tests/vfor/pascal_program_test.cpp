@@ -10,6 +10,7 @@
 
 #include "formats/screen_formats.h"
 #include "platform/io_status.h"
+#include "tests/support/corpus.h"
 #include "tests/support/pascal_build.h"
 #include "tests/support/run_program.h"
 #include "tests/support/temp_dir.h"
@@ -57,10 +58,10 @@ ScreenBuffer FiftyRowScreen() {
   return screen;
 }
 
-ScreenBuffer CorpusScreen(char letter, const std::string& file) {
+ScreenBuffer CorpusScreen(char letter, const std::filesystem::path& file) {
   ScreenBuffer screen;
   ResetScreenBuffer(screen);
-  FindScreenFormat(letter)->readFile(std::string(VFOR_CORPUS_DIR) + "/" + file, screen);
+  FindScreenFormat(letter)->readFile(file.string(), screen);
   EXPECT_EQ(TakeIoStatus(), 0);
   return screen;
 }
@@ -124,11 +125,12 @@ TEST_F(RecordedProgram, FiftyRowsWithQuotesAndConstants) {
 
 // Real screens: one with many colour changes, one with blinking text.
 TEST_F(RecordedProgram, RealAnsiScreens) {
-  const char* files[] = {"ans/x84__rad2m-maxtronics.ans", "ans/retrotxtgo__BLINK.ANS"};
+  CORPUS_DIR_OR_SKIP(corpus, "ans");
+  const char* files[] = {"x84__rad2m-maxtronics.ans", "retrotxtgo__BLINK.ANS"};
   int count = 0;
   for (const char* file : files) {
     SCOPED_TRACE(file);
-    ExpectRedrawn(CorpusScreen('A', file), "corpus" + std::to_string(++count));
+    ExpectRedrawn(CorpusScreen('A', corpus / file), "corpus" + std::to_string(++count));
   }
 }
 

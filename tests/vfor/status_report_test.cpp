@@ -26,7 +26,6 @@ void ExpectHelpScreenOnConsole() {
 }
 
 TEST(ShowHelpScreen, DrawsEveryCellOverAClearedConsole) {
-  Console().Reset();
   Console().SetAttribute(0x4E);
   Console().Write(std::string(25 * 80 - 1, 'x'));  // nothing of this may survive
   ShowHelpScreen();
@@ -74,7 +73,7 @@ TEST(DrawStatusScreen, StatusLineInLightRedUnderTheHelpScreen) {
     Console().Reset();
     DrawStatusScreen(c.message);
     ExpectHelpScreenOnConsole();
-    auto padded = [](std::string s) { return s + std::string(80 - s.size(), ' '); };
+    auto padded = [](const std::string& s) { return s + std::string(80 - s.size(), ' '); };
     EXPECT_EQ(ConsoleBytes(Console(), 20), padded(c.line20));
     EXPECT_EQ(ConsoleBytes(Console(), 21), padded(c.line21));
     EXPECT_EQ(ConsoleLineColours(Console(), 20), c.line20Colours);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/corpus.h"
 #include "tests/support/expected_help_screen.h"
 #include "tests/support/run_program.h"
 #include "tests/support/temp_dir.h"
@@ -369,8 +370,7 @@ TEST(VforProgram, FreeSpaceOfTheCurrentFolder) {
 // Real plain text screens: at most 50 lines of at most 80 characters with no
 // trailing blanks come out, and converting that output again changes nothing.
 TEST(VforProgram, CorpusTextScreensConvertToAFixedPoint) {
-  const std::filesystem::path corpus = std::filesystem::path(VFOR_CORPUS_DIR) / "txt";
-  if (!std::filesystem::is_directory(corpus)) GTEST_SKIP() << "no screen corpus at " << corpus;
+  CORPUS_DIR_OR_SKIP(corpus, "txt");
   int files = 0;
   for (const auto& entry : std::filesystem::directory_iterator(corpus)) {
     SCOPED_TRACE(entry.path().filename().string());

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/dos_keys.h"
 #include "platform/text_console.h"
 #include "tests/support/scripted_keyboard.h"
 
 namespace {
 
-constexpr uint8_t kEnter = 13;
 const std::string kTitleText = "Vantrel v3.0 Frame Oracle File Viewer   FileName: ";
 const std::string kContinue = "28:PRESS ENTER TO CONTINUE";
 const std::string kEndOfFile = "32:- END OF FILE -";  // written from 28 with four blanks first

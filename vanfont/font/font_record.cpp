@@ -1,3 +1,5 @@
+// The process font and the operations on its glyphs: the blank font, glyph
+// numbers of letters and digits, cells, and the extents a drawn glyph needs.
 #include "vanfont/font/font_record.h"
 
 #include <algorithm>

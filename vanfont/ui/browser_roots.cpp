@@ -137,6 +137,7 @@ std::vector<std::string> BuildDriveList(std::string_view mountTable, const std::
     if (!seen) kept.push_back(std::move(root));
   }
   std::vector<std::string> roots;
+  roots.reserve(kept.size());
   for (ResolvedRoot& root : kept) roots.push_back(std::move(root.path));
   return roots;
 }

@@ -157,7 +157,7 @@ void Backspace(EditCursor& cursor) {
 }  // namespace
 
 std::optional<char> AskEditCharacter() {
-  LabelBox(7, 12, 36, 14, {0, 15, 8}, 15, "Edit");
+  LabelBox({7, 12, 36, 14}, kSunkenBlack, 15, "Edit");
   SetColours(15, 0);
   WriteAt(8, 13, " Edit What Character: ");
   for (;;) {

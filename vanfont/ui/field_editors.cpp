@@ -102,21 +102,21 @@ class FieldEditor {
   int p_ = 0;  // cursor, counted from 0 at the field's first column
 };
 
-void EditField(int column, int row, int background, int textColour, int width, std::string& text,
-               uint8_t& exitKey, bool fileName) {
+uint8_t EditField(int column, int row, int background, int textColour, int width, std::string& text,
+                  bool fileName) {
   SetColours(textColour, background);
   SetCursorShape(kCursorField);
-  exitKey = FieldEditor(column, row, width, text, fileName).Run();
+  return FieldEditor(column, row, width, text, fileName).Run();
 }
 
 }  // namespace
 
-void EditTextField(int column, int row, int background, int textColour, int width,
-                   std::string& text, uint8_t& exitKey) {
-  EditField(column, row, background, textColour, width, text, exitKey, false);
+uint8_t EditTextField(int column, int row, int background, int textColour, int width,
+                      std::string& text) {
+  return EditField(column, row, background, textColour, width, text, false);
 }
 
-void EditFileNameField(int column, int row, int background, int textColour, int width,
-                       std::string& text, uint8_t& exitKey) {
-  EditField(column, row, background, textColour, width, text, exitKey, true);
+uint8_t EditFileNameField(int column, int row, int background, int textColour, int width,
+                          std::string& text) {
+  return EditField(column, row, background, textColour, width, text, true);
 }

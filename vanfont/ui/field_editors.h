@@ -13,10 +13,10 @@ constexpr uint8_t kExitDown = 'P';
 
 // Edits `text` at (column, row) in capitals. A text shorter than `width` is
 // padded with spaces to it first, so every position the cursor reaches is
-// part of the text.
-void EditTextField(int column, int row, int background, int textColour, int width,
-                   std::string& text, uint8_t& exitKey);
+// part of the text. Returns the key that ended the editing.
+uint8_t EditTextField(int column, int row, int background, int textColour, int width,
+                      std::string& text);
 // The same for a DOS file name of up to 8 characters: only characters a DOS
 // name may hold are typed, and the cursor stays within the typed name.
-void EditFileNameField(int column, int row, int background, int textColour, int width,
-                       std::string& text, uint8_t& exitKey);
+uint8_t EditFileNameField(int column, int row, int background, int textColour, int width,
+                          std::string& text);

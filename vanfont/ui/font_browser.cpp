@@ -66,7 +66,6 @@ constexpr size_t kLabelRoom = 16;  // columns 33..48; 49 holds the arrow
 constexpr int kPathColumn = 5;
 constexpr size_t kPathRoom = 72;  // columns 5..76, which the 73 blanks from 4 clear
 
-constexpr BoxColours kPanel = {7, 8, 15};
 constexpr BoxColours kListBox = {0, 8, 15};
 
 // Selected entry number (from 1) and its row in the list box (1..10).
@@ -188,9 +187,9 @@ std::string CurrentDirectoryText() {
 }
 
 void DrawBrowserFrame(std::string_view mask) {
-  DrawBox(30, 8, 51, 22, kPanel, kSolidFrame, 'F', 15, 0, "");
-  DrawBox(31, 10, 50, 21, kListBox, kSingleLineFrame, 'F', 15, 0, "");
-  DrawBox(1, 1, 80, 6, kPanel, kSolidFrame, 'F', 15, 0, "");
+  DrawBox({30, 8, 51, 22}, {kRaisedGrey});
+  DrawBox({31, 10, 50, 21}, {kListBox, "", kSingleLineFrame});
+  DrawBox({1, 1, 80, 6}, {kRaisedGrey});
   SetColours(8, 7);
   WriteAt(5, 2, "Mask: " + std::string(mask));
   WriteAt(35, 9, "Load A Font");

@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr BoxColours kRaisedOnGrey{7, 8, 15};
-constexpr BoxColours kSunkenBlack{0, 15, 8};
 constexpr int kYellow = 14;
 constexpr int kLightCyan = 11;
 
@@ -53,15 +51,17 @@ constexpr int kHelpColumn = 5;
 constexpr int kArrowsRow = 19;
 
 struct MenuButton {
-  int x1, y1, x2, y2;
+  BoxRect box;
   std::string_view label;
 };
 
 constexpr MenuButton kButtons[] = {
-    {7, 4, 36, 6, "Load Font File"},
-    {7, 8, 36, 10, "Save Font File"},
-    {7, 12, 36, 14, "Edit"},
+    {{7, 4, 36, 6}, "Load Font File"},
+    {{7, 8, 36, 10}, "Save Font File"},
+    {{7, 12, 36, 14}, "Edit"},
 };
+// A pressed-in button: lit from the bottom right, its label light cyan.
+constexpr BoxColours kHighlightedButton{7, 15, 8};
 
 }  // namespace
 
@@ -69,12 +69,12 @@ void DrawMainScreen() {
   SetColours(15, 0);
   Console().ClearWindow();
   // The frame stops at column 79: writing (80,25) would scroll the console.
-  DrawBox(1, 1, 79, 25, kRaisedOnGrey, kSolidFrame, 'F', 15, 0, "");
-  DrawBox(4, 3, 40, 15, kSunkenBlack, kSolidFrame, 'F', 15, 0, "");
-  DrawBox(51, 5, 74, 16, kSunkenBlack, kSolidFrame, 'F', 15, 0, "");
-  DrawBox(50, 18, 75, 20, kSunkenBlack, kSolidFrame, 'F', 15, 0, "");
-  DrawBox(42, 22, 77, 24, kSunkenBlack, kSolidFrame, 'F', 15, 0, "Function Keys");
-  DrawBox(4, 17, 40, 24, kSunkenBlack, kSolidFrame, 'F', 15, 0, "Control Keys");
+  DrawBox({1, 1, 79, 25}, {kRaisedGrey});
+  DrawBox({4, 3, 40, 15}, {kSunkenBlack});
+  DrawBox({51, 5, 74, 16}, {kSunkenBlack});
+  DrawBox({50, 18, 75, 20}, {kSunkenBlack});
+  DrawBox({42, 22, 77, 24}, {kSunkenBlack, "Function Keys"});
+  DrawBox({4, 17, 40, 24}, {kSunkenBlack, "Control Keys"});
   SetColours(8, 7);
   WriteAt(5, 2, kBanner);
 }
@@ -82,9 +82,9 @@ void DrawMainScreen() {
 void DrawMenuButton(int button, bool highlighted) {
   const MenuButton& b = kButtons[button - 1];
   if (highlighted) {
-    LabelBox(b.x1, b.y1, b.x2, b.y2, {7, 15, 8}, 11, b.label);
+    LabelBox(b.box, kHighlightedButton, 11, b.label);
   } else {
-    LabelBox(b.x1, b.y1, b.x2, b.y2, {7, 8, 15}, 15, b.label);
+    LabelBox(b.box, kRaisedGrey, 15, b.label);
   }
 }
 

@@ -35,8 +35,8 @@ struct SaveFields {
 };
 
 void DrawDialog() {
-  DrawBox(20, 6, 60, 19, {7, 8, 15}, kSolidFrame, 'F', 15, 0, "");
-  DrawBox(22, 15, 58, 18, {0, 15, 8}, kSolidFrame, 'F', 15, 0, "");
+  DrawBox({20, 6, 60, 19}, {kRaisedGrey});
+  DrawBox({22, 15, 58, 18}, {kSunkenBlack});
   SetColours(14, 0);
   WriteAt(24, 16, "Cursor Control: ");
   SetColours(10, 0);
@@ -73,15 +73,15 @@ void EditFields(SaveFields& fields) {
   do {
     switch (field) {
       case 1:
-        EditTextField(32, 9, 0, 15, static_cast<int>(fields.fontName.size()), fields.fontName,
-                      exitKey);
+        exitKey =
+            EditTextField(32, 9, 0, 15, static_cast<int>(fields.fontName.size()), fields.fontName);
         break;
       case 2:
-        EditFileNameField(32, 11, 0, 15, kFileNameWidth, fields.fileName, exitKey);
+        exitKey = EditFileNameField(32, 11, 0, 15, kFileNameWidth, fields.fileName);
         break;
       default:
-        EditTextField(34, 13, 0, 15, static_cast<int>(fields.description.size()),
-                      fields.description, exitKey);
+        exitKey = EditTextField(34, 13, 0, 15, static_cast<int>(fields.description.size()),
+                                fields.description);
         break;
     }
     if (exitKey == kTab || exitKey == kEnter || exitKey == kExitDown) field = field % 3 + 1;

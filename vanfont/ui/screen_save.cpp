@@ -1,3 +1,6 @@
+// Saves the console under a dialog and puts it back, with the window, the
+// cursor and the colours; running out of memory for the copy halts with
+// runtime error 203 (heap overflow).
 #include "vanfont/ui/screen_save.h"
 
 #include <new>
@@ -33,9 +36,9 @@ void RestoreWindowState(const WindowState& state) {
 
 size_t WindowCellBytes() {
   const TextConsole& console = Console();
-  size_t columns = static_cast<size_t>(console.WindowRight() - console.WindowLeft() + 1);
-  size_t rows = static_cast<size_t>(console.WindowBottom() - console.WindowTop() + 1);
-  return columns * rows * 2;
+  int columns = console.WindowRight() - console.WindowLeft() + 1;
+  int rows = console.WindowBottom() - console.WindowTop() + 1;
+  return static_cast<size_t>(columns) * static_cast<size_t>(rows) * 2;
 }
 
 void SaveWindowCells(std::vector<uint8_t>& buffer) {

@@ -7,7 +7,6 @@
 #include <string_view>
 
 #include "platform/cp437.h"
-#include "platform/dos_keys.h"
 #include "platform/keyboard.h"
 #include "platform/text_console.h"
 #include "vanfont/ui/toolkit.h"
@@ -81,14 +80,6 @@ constexpr std::string_view kSignOff =
     "0\x03"
     "0";
 
-void WaitForEnter() {
-  for (;;) {
-    uint8_t key = ReadKey();
-    if (key == kEnter) return;
-    if (key == 0) ReadKey();  // an extended key's scan code
-  }
-}
-
 void DrawFace(int centre) {
   for (int i = 0; i < 9; ++i) {
     WriteAt(centre - kFaceHalfWidth, kPictureTop + i, Utf8ToCp437(kFace[i]));
@@ -100,8 +91,8 @@ void DrawFace(int centre) {
 void IntroScreen() {
   SetColours(15, 0);
   Console().ClearWindow();
-  DrawBox(1, 2, 80, 24, {7, 8, 15}, kSolidFrame, 'F', 15, 0, "");
-  DrawBox(3, 4, 78, 22, {0, 15, 8}, kSolidFrame, 'F', 15, 0, "");
+  DrawBox({1, 2, 80, 24}, {kRaisedGrey});
+  DrawBox({3, 4, 78, 22}, {kSunkenBlack});
   SetColours(14, 0);
   WriteAt(5, 5, RepeatChar(23, ' ') + std::string(kPresenter));
   SetColours(10, 0);

@@ -1,3 +1,5 @@
+// The font editor's drawing toolkit on the emulated console. Frame styles
+// outside 1..4 draw the solid frame.
 #include "vanfont/ui/toolkit.h"
 
 #include <array>
@@ -66,11 +68,12 @@ void WriteGlyphsAt(int column, int row, std::string_view text) {
   WriteGlyphs(text);
 }
 
-void DrawBox(int x1, int y1, int x2, int y2, BoxColours colours, int style, char fill,
-             int titleText, int titleBackground, std::string_view title) {
+void DrawBox(BoxRect box, const BoxStyle& style) {
   SetCursorShape(kCursorHidden);
-  if (x2 >= kConsoleColumns) x2 = kConsoleColumns;
-  const FrameCharacters& frame = FrameOfStyle(style);
+  const auto [x1, y1, boxRight, y2] = box;
+  const int x2 = boxRight >= kConsoleColumns ? kConsoleColumns : boxRight;
+  const BoxColours& colours = style.colours;
+  const FrameCharacters& frame = FrameOfStyle(style.frame);
   int inside = x2 - x1 - 1;
   TextConsole& console = Console();
 
@@ -81,16 +84,16 @@ void DrawBox(int x1, int y1, int x2, int y2, BoxColours colours, int style, char
   console.Write(RepeatChar(inside, frame.top));
   console.Write(frame.topRight);
 
-  if (!title.empty()) {
-    SetColours(titleText, titleBackground);
-    WriteAt(CentredColumn(x1, x2, title.size()), y1, title);
+  if (!style.title.empty()) {
+    SetColours(style.titleText, style.titleBackground);
+    WriteAt(CentredColumn(x1, x2, style.title.size()), y1, style.title);
   }
 
   for (int row = y1 + 1; row <= y2 - 1; ++row) {
     SetColours(colours.leftBottom, colours.background);
     console.GotoXY(x1, row);
     console.Write(frame.side);
-    if (fill == 'F') console.Write(RepeatChar(inside, ' '));
+    if (style.filled) console.Write(RepeatChar(inside, ' '));
     SetColours(colours.topRight, colours.background);
     console.GotoXY(x2, row);
     console.Write(frame.side);
@@ -105,12 +108,12 @@ void DrawBox(int x1, int y1, int x2, int y2, BoxColours colours, int style, char
   SetCursorShape(kCursorNormal);
 }
 
-void LabelBox(int x1, int y1, int x2, int y2, BoxColours colours, int labelColour,
-              std::string_view label) {
-  DrawBox(x1, y1, x2, y2, colours, kSolidFrame, 'F', 15, 0, "");
+void LabelBox(BoxRect box, BoxColours colours, int labelColour, std::string_view label) {
+  DrawBox(box, {colours});
   SetCursorShape(kCursorHidden);
   SetColours(labelColour, colours.background);
-  WriteAt(CentredColumn(x1, x2, label.size()), y1 + (y2 - y1) / 2, label);
+  WriteAt(CentredColumn(box.left, box.right, label.size()), box.top + (box.bottom - box.top) / 2,
+          label);
 }
 
 void WriteMarked(std::string_view text) {

@@ -31,20 +31,37 @@ void WriteAt(int column, int row, std::string_view text);
 void WriteGlyphs(std::string_view text);
 void WriteGlyphsAt(int column, int row, std::string_view text);
 
+// A box on the console: columns and rows, counted from 1, edges included.
+struct BoxRect {
+  int left, top, right, bottom;
+};
+
 struct BoxColours {
   int background;
   int leftBottom;  // top-left corner, left side, bottom-left corner, bottom edge
   int topRight;    // top edge, top-right corner, right side, bottom-right corner
 };
 
-// Draws a frame (x2 is cut to 80); with fill 'F' the inside is painted in the
-// background. A non-empty title is centred on the top edge in its colours.
-void DrawBox(int x1, int y1, int x2, int y2, BoxColours colours, int style, char fill,
-             int titleText, int titleBackground, std::string_view title);
+// The two looks of the program's panels: lit from the top left on grey, and
+// sunk into it on black.
+constexpr BoxColours kRaisedGrey{7, 8, 15};
+constexpr BoxColours kSunkenBlack{0, 15, 8};
+
+// How a box looks; most boxes are filled solid frames without a title.
+struct BoxStyle {
+  BoxColours colours;
+  std::string_view title = {};  // centred on the top edge when not empty
+  int frame = kSolidFrame;
+  bool filled = true;  // the inside painted in the background
+  int titleText = 15;
+  int titleBackground = 0;
+};
+
+// Draws a frame; the right edge is cut to column 80.
+void DrawBox(BoxRect box, const BoxStyle& style);
 // A filled solid box with the label centred on its middle row; leaves the
 // cursor hidden.
-void LabelBox(int x1, int y1, int x2, int y2, BoxColours colours, int labelColour,
-              std::string_view label);
+void LabelBox(BoxRect box, BoxColours colours, int labelColour, std::string_view label);
 
 // '#' 0 on 7, '@' 7 on 0, '$' 15 on 7, '&' 3 on 0; everything else is written.
 void WriteMarked(std::string_view text);

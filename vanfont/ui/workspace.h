@@ -11,10 +11,14 @@ constexpr int kFunctionSetCount = 10;
 constexpr int kFunctionKeyCount = 10;
 
 struct Workspace {
-  std::string currentFileName;  // offered as the File Name when saving
-  std::string loadedPath;       // full path of the .VFT the last load read; "" when none
-  int functionSet = 1;          // 1..10
-  std::array<uint8_t, kFunctionKeyCount> functionChars{};  // F1..F10 at [0]..[9]
+  // Offered as the File Name when saving.
+  std::string currentFileName;
+  // The full path of the .VFT the last load read; empty when none.
+  std::string loadedPath;
+  // The selected set, 1..10.
+  int functionSet = 1;
+  // What F1..F10 insert, at [0]..[9].
+  std::array<uint8_t, kFunctionKeyCount> functionChars{};
 };
 
 // The workspace of the process.

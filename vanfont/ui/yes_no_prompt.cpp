@@ -1,3 +1,5 @@
+// The Y/N question box: answers Y, N or Esc; extended keys are read whole and
+// ignored; the restoring variant puts back what was under the box.
 #include "vanfont/ui/yes_no_prompt.h"
 
 #include <optional>
@@ -28,7 +30,7 @@ uint8_t ReadYesNoKey() {
 bool AskYesNo(std::string_view message, PromptVariant variant) {
   std::optional<SavedScreen> saved;
   if (variant == PromptVariant::kRestoring) saved = SaveScreen();
-  DrawBox(20, 21, 60, 23, {7, 8, 15}, kSolidFrame, 'F', 15, 0, "");
+  DrawBox({20, 21, 60, 23}, {kRaisedGrey});
   SetColours(15, 7);
   WriteAt(24, 22, message);
   SetColours(14, 0);

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/dos_keys.h"
 #include "platform/keyboard.h"
 #include "platform/text_console.h"
 #include "tests/support/console_dump.h"
@@ -33,9 +34,8 @@
 
 namespace {
 
-constexpr uint8_t kEnter = 13;
-constexpr uint8_t kEsc = 27;
-constexpr uint8_t kUp = 72, kLeft = 75, kRight = 77, kDown = 80, kF1 = 59;
+constexpr uint8_t kUp = kScanUp, kLeft = kScanLeft, kRight = kScanRight, kDown = kScanDown,
+                  kF1 = kScanF1;
 const std::string kFontBytes(kFontRecordSize, ' ');
 const std::string kCancel(kBrowserCancelMarker);
 
@@ -72,6 +72,7 @@ std::string Trimmed(std::string text) { return text.erase(text.find_last_not_of(
 // How each entry's label shows in the list box.
 std::vector<std::string> ShownLabels(const std::vector<BrowserEntry>& entries) {
   std::vector<std::string> labels;
+  labels.reserve(entries.size());
   for (const BrowserEntry& entry : entries)
     labels.push_back(KeepStart(Utf8ToCp437(EntryLabel(entry)), 16));
   return labels;

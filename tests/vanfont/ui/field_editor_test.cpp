@@ -34,12 +34,10 @@ const std::string kNoName20 = "NONAME              ";
 void RunField(const FieldCase& row) {
   Console().Reset();
   std::string text = row.text;
-  uint8_t exitKey = 0;
   ScriptedKeyboard keyboard(row.keys);
-  if (row.kind == Kind::kText)
-    EditTextField(kColumn, kRow, 0, 15, row.width, text, exitKey);
-  else
-    EditFileNameField(kColumn, kRow, 0, 15, row.width, text, exitKey);
+  uint8_t exitKey = row.kind == Kind::kText
+                        ? EditTextField(kColumn, kRow, 0, 15, row.width, text)
+                        : EditFileNameField(kColumn, kRow, 0, 15, row.width, text);
   EXPECT_EQ(keyboard.KeysLeft(), 0u);
   EXPECT_EQ(text, row.textAfter);
   EXPECT_EQ(exitKey, row.exitKey);
@@ -120,22 +118,18 @@ TEST(FieldEditors, FileNameFieldKeys) {
 }
 
 TEST(FieldEditors, FieldIsDrawnInItsColoursWithTheFieldCursor) {
-  Console().Reset();
   std::string text = "AB";
-  uint8_t exitKey = 0;
   CursorShape shape = CursorShape::kNormal;
   ScriptedKeyboard keyboard(Typed("\x1b"), [&] { shape = Console().Cursor(); });
-  EditTextField(10, 3, 1, 14, 2, text, exitKey);
+  EXPECT_EQ(EditTextField(10, 3, 1, 14, 2, text), kKeyEsc);
   EXPECT_EQ(shape, CursorShape::kTall);
   EXPECT_EQ(ConsoleLineColours(Console(), 3), "7/0*9 14/1*2 7/0*69");
 }
 
 TEST(FieldEditors, ControlCodesInTheTextStayInsideTheField) {
-  Console().Reset();
   std::string text("A\rB\nC", 5);
-  uint8_t exitKey = 0;
   ScriptedKeyboard keyboard(Typed("\x1b"));
-  EditTextField(10, 3, 0, 15, 5, text, exitKey);
+  EXPECT_EQ(EditTextField(10, 3, 0, 15, 5, text), kKeyEsc);
   EXPECT_EQ(ConsoleBytes(Console(), 3, 10, 14), text);
   EXPECT_EQ(ConsoleBytes(Console(), 4, 1, 80), std::string(80, ' '));
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/dos_keys.h"
 #include "platform/text_console.h"
 #include "tests/support/console_area.h"
 #include "tests/support/console_dump.h"
@@ -20,9 +21,8 @@
 
 namespace {
 
-constexpr uint8_t kEnter = 13;
-constexpr uint8_t kEsc = 27;
-constexpr uint8_t kUp = 72, kLeft = 75, kRight = 77, kDown = 80, kDel = 83;
+constexpr uint8_t kUp = kScanUp, kLeft = kScanLeft, kRight = kScanRight, kDown = kScanDown,
+                  kDel = kScanDel;
 
 // The buttons whose label shows light cyan, e.g. "2"; "12" would be a fault.
 std::string HighlightedButtons() {

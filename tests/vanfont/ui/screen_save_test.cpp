@@ -37,7 +37,7 @@ std::vector<ConsoleCell> AllCells() {
 void DrawLikeADialog() {
   TextConsole& console = Console();
   console.SetWindow(1, 1, kConsoleColumns, kConsoleLines);
-  DrawBox(20, 6, 60, 19, {7, 8, 15}, kSolidFrame, 'F', 15, 0, "Title");
+  DrawBox({20, 6, 60, 19}, {kRaisedGrey, "Title"});
   console.SetWindow(30, 10, 50, 14);
   SetColours(0x8E, 3);
   console.ClearWindow();

@@ -16,7 +16,6 @@
 namespace {
 
 TEST(IntroScreen, OnlyEnterContinues) {
-  Console().Reset();
   std::string prompt, promptColours, presenter;
   CursorShape cursor = CursorShape::kNormal;
   bool seen = false;
@@ -39,7 +38,6 @@ TEST(IntroScreen, OnlyEnterContinues) {
 }
 
 TEST(IntroScreen, LogoInBlocksAndSingleLineShadowInsideTheBox) {
-  Console().Reset();
   ScriptedKeyboard keys({13});
   IntroScreen();
   const std::string allowed = "█┐┌─│└┘ ";
@@ -60,7 +58,6 @@ TEST(IntroScreen, LogoInBlocksAndSingleLineShadowInsideTheBox) {
 }
 
 TEST(FarewellScreen, PictureColoursAndCursor) {
-  Console().Reset();
   Console().SetCursorShape(CursorShape::kHidden);
   FarewellScreen();
   TextConsole& console = Console();

@@ -125,7 +125,7 @@ TEST(DrawBox, StylesEdgeColoursTitleAndFill) {
     FillWithX();
     Console().SetCursorShape(CursorShape::kHidden);
     const ConsoleRect& b = row.box;
-    DrawBox(b.x1, b.y1, b.x2, b.y2, kBoxColours, row.style, row.fill, 11, 4, row.title);
+    DrawBox({b.x1, b.y1, b.x2, b.y2}, {kBoxColours, row.title, row.style, row.fill == 'F', 11, 4});
     ConsoleRect margin{b.x1 - 1, b.y1 - 1, b.x2 + 1, b.y2 + 1};
     EXPECT_EQ(AreaText(Console(), margin), row.text);
     EXPECT_EQ(AreaColours(Console(), margin, kBoxLegend), row.colours);
@@ -135,12 +135,12 @@ TEST(DrawBox, StylesEdgeColoursTitleAndFill) {
 
 TEST(DrawBox, RightEdgePastTheScreenIsCutToColumn80) {
   FillWithX();
-  DrawBox(70, 3, 80, 6, kBoxColours, kSolidFrame, 'F', 11, 4, "T");
+  DrawBox({70, 3, 80, 6}, {kBoxColours, "T", kSolidFrame, true, 11, 4});
   std::string expected = AreaText(Console(), {1, 1, 80, 25});
   std::string expectedColours = AreaColours(Console(), {1, 1, 80, 25}, kBoxLegend);
 
   FillWithX();
-  DrawBox(70, 3, 85, 6, kBoxColours, kSolidFrame, 'F', 11, 4, "T");
+  DrawBox({70, 3, 85, 6}, {kBoxColours, "T", kSolidFrame, true, 11, 4});
   EXPECT_EQ(AreaText(Console(), {1, 1, 80, 25}), expected);
   EXPECT_EQ(AreaColours(Console(), {1, 1, 80, 25}, kBoxLegend), expectedColours);
   // The right side stands in column 80 and nothing wrapped onto column 1.
@@ -150,7 +150,7 @@ TEST(DrawBox, RightEdgePastTheScreenIsCutToColumn80) {
 
 TEST(LabelBox, SolidBoxWithTheLabelCentredAndTheCursorHidden) {
   FillWithX();
-  LabelBox(7, 4, 36, 6, {7, 15, 8}, 11, "Edit");
+  LabelBox({7, 4, 36, 6}, {7, 15, 8}, 11, "Edit");
   EXPECT_EQ(AreaText(Console(), {7, 4, 36, 6}),
             "█▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀█\n"
             "█           Edit             █\n"

@@ -8,14 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/dos_keys.h"
 #include "platform/text_console.h"
 #include "tests/support/console_area.h"
 #include "tests/support/console_dump.h"
 #include "tests/support/scripted_keyboard.h"
 
 namespace {
-
-constexpr uint8_t kEsc = 27;
 
 void FillWithX() {
   Console().Reset();
