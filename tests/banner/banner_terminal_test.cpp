@@ -17,7 +17,7 @@ TEST(BannerTerminalTest, WrapsAtThePaneWidthAndColours) {
   std::vector<std::string> screen = pane.Screen();
   ASSERT_GE(screen.size(), 10u);
   EXPECT_EQ(screen[0], "     █   █ █▀▀▀▀ █     █     ▄▀▀▀▄");
-    EXPECT_EQ(screen[4], "               █   █ ▀█▀");
+  EXPECT_EQ(screen[4], "               █   █ ▀█▀");
   EXPECT_EQ(screen[8], "BANNER-DONE rc=0");
   std::vector<std::string> coloured = pane.Screen(true);
   EXPECT_NE(coloured[4].find("\x1b[91m"), std::string::npos) << coloured[4];

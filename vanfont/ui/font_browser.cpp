@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/cp437.h"
 #include "platform/dos_files.h"
 #include "platform/dos_keys.h"
 #include "platform/io_status.h"
@@ -24,7 +25,6 @@
 #include "platform/program_exit.h"
 #include "platform/text_console.h"
 #include "vanfont/ui/browser_entries.h"
-#include "platform/cp437.h"
 #include "vanfont/ui/browser_roots.h"
 #include "vanfont/ui/screen_save.h"
 #include "vanfont/ui/toolkit.h"

@@ -14,11 +14,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/cp437.h"
 #include "tests/support/run_program.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/working_directory.h"
 #include "vanfont/font/font_record.h"
-#include "platform/cp437.h"
 
 namespace {
 

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/cp437.h"
 #include "platform/dos_keys.h"
 #include "platform/keyboard.h"
 #include "platform/text_console.h"
@@ -27,7 +28,6 @@
 #include "tests/support/working_directory.h"
 #include "vanfont/font/font_record.h"
 #include "vanfont/ui/browser_entries.h"
-#include "platform/cp437.h"
 #include "vanfont/ui/browser_roots.h"
 #include "vanfont/ui/font_browser.h"
 #include "vanfont/ui/toolkit.h"
