@@ -22,7 +22,8 @@ install(FILES pascal/vforlib.pas pascal/README
 
 # The fonts folder may still be empty; a glob keeps new fonts from needing an
 # edit here.
-file(GLOB VANTREL_SAMPLE_FONTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/samples/fonts/*)
+file(GLOB VANTREL_SAMPLE_FONTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/samples/fonts/*.VFT
+  ${CMAKE_SOURCE_DIR}/samples/fonts/*.TDF)
 if(VANTREL_SAMPLE_FONTS)
   install(FILES ${VANTREL_SAMPLE_FONTS} DESTINATION ${CMAKE_INSTALL_DATADIR}/vantrel/fonts)
 endif()

@@ -9,6 +9,7 @@
 #include "banner/font_loading.h"
 #include "samples/fonts/sample_fonts.h"
 #include "tests/banner/banner_test_font.h"
+#include "tests/support/corpus.h"
 #include "tests/support/temp_dir.h"
 #include "vanfont/font/tdf_reader.h"
 
@@ -104,8 +105,7 @@ TEST(BannerFontsTest, TdfKindsBecomeBannerCells) {
 
 // Every font of every corpus bundle, in every outline style where it has one.
 TEST(BannerFontsTest, EveryCorpusTdfFontRenders) {
-  std::filesystem::path folder = VFOR_CORPUS_DIR "/tdf";
-  if (!std::filesystem::is_directory(folder)) GTEST_SKIP() << "no TDF corpus";
+  CORPUS_DIR_OR_SKIP(folder, "tdf");
   int fonts = 0;
   for (const auto& entry : std::filesystem::directory_iterator(folder)) {
     std::string path = entry.path().string();

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/corpus.h"
 #include "tests/support/run_program.h"
 #include "tests/support/tdf_bytes.h"
 #include "tests/support/temp_dir.h"
@@ -15,7 +16,7 @@
 
 namespace {
 
-const std::string kSamples = std::string(VFOR_CORPUS_DIR) + "/tdf/";
+const std::string kSamples = CorpusPath("tdf").string() + "/";
 const std::string kBundle = kSamples + "sadconsole__TDFONTS0.TDF";
 
 RunResult RunVanFont(const std::vector<std::string>& parameters, const std::string& cwd = "") {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/corpus.h"
 #include "tests/support/glyph_dump.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/tmux_pane.h"
@@ -16,7 +17,7 @@
 
 namespace {
 
-const std::string kBundle = std::string(VFOR_CORPUS_DIR) + "/tdf/sadconsole__TDFONTS0.TDF";
+const std::string kBundle = CorpusPath("tdf/sadconsole__TDFONTS0.TDF").string();
 
 // The rows of glyph A as the panel shows them, trailing blanks cut.
 std::vector<std::string> PanelRowsOfA(const FontRecord& font) {

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/corpus.h"
 #include "tests/support/tdf_bytes.h"
 #include "vanfont/font/tdf_import.h"
 #include "vanfont/font/tdf_outline.h"
@@ -115,7 +116,7 @@ const Damage kDamages[] = {
 
 TEST(TdfDamage, DamagedFilesNeverCrash) {
   std::vector<std::pair<std::string, Bytes>> files = {{"built bundle", BuiltBundle()}};
-  const std::filesystem::path folder = std::filesystem::path(VFOR_CORPUS_DIR) / "tdf";
+  const std::filesystem::path folder = CorpusPath("tdf");
   if (std::filesystem::exists(folder)) {
     for (const auto& entry : std::filesystem::directory_iterator(folder))
       files.emplace_back(entry.path().filename().string(), FileBytes(entry.path()));

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/corpus.h"
 #include "tests/support/glyph_dump.h"
 #include "tests/support/tdf_bytes.h"
 #include "vanfont/font/tdf_export.h"
@@ -184,8 +185,7 @@ TEST(TdfExport, RoundTripOfADrawnFont) {
 }
 
 TEST(TdfExport, RoundTripOfEverySampleFont) {
-  const std::filesystem::path folder = std::filesystem::path(VFOR_CORPUS_DIR) / "tdf";
-  if (!std::filesystem::exists(folder)) GTEST_SKIP() << "no TDF samples";
+  CORPUS_DIR_OR_SKIP(folder, "tdf");
   int fonts = 0;
   for (const auto& entry : std::filesystem::directory_iterator(folder)) {
     TdfReadResult result = ReadTdfFile(entry.path().string());

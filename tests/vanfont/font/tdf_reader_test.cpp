@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/corpus.h"
 #include "tests/support/tdf_bytes.h"
 #include "vanfont/font/tdf_outline.h"
 
@@ -283,8 +284,7 @@ TEST(TdfReader, OutlineStyles) {
 }
 
 TEST(TdfReader, SampleFilesReadWhole) {
-  const std::filesystem::path folder = std::filesystem::path(VFOR_CORPUS_DIR) / "tdf";
-  if (!std::filesystem::exists(folder)) GTEST_SKIP() << "no TDF samples";
+  CORPUS_DIR_OR_SKIP(folder, "tdf");
   size_t fonts = 0;
   for (const auto& entry : std::filesystem::directory_iterator(folder)) {
     SCOPED_TRACE(entry.path().filename().string());
