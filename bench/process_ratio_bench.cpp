@@ -13,14 +13,13 @@
 #include <string>
 #include <vector>
 
-extern char** environ;
-
 namespace {
 
 // Runs the program with its standard output and error on /dev/null; the
 // exit status, or -1 when it could not start.
 int RunProcess(const std::vector<std::string>& arguments) {
   std::vector<char*> argv;
+  argv.reserve(arguments.size() + 1);
   for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
   argv.push_back(nullptr);
   posix_spawn_file_actions_t actions;
