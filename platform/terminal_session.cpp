@@ -30,6 +30,7 @@
 #include "platform/enlarge_request.h"
 #include "platform/pc_colours.h"
 #include "platform/terminal_session.h"
+#include "platform/terminal_type.h"
 #include "platform/text_console.h"
 
 namespace {
@@ -137,6 +138,9 @@ TerminalSession::TerminalSession() {
   std::setlocale(LC_CTYPE, "");
   if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
 
+  // An unknown terminal type is told apart before newterm, whose failure
+  // leaves an allocation of the curses library behind.
+  if (!TerminalTypeKnown()) return;
   signalRestore.haveShellModes = tcgetattr(STDIN_FILENO, &signalRestore.shellModes) == 0;
   // Ours go in before curses starts, so curses leaves SIGINT and SIGTERM to them.
   InstallSignalHandlers();
