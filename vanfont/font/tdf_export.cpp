@@ -10,18 +10,14 @@
 #include <span>
 #include <string>
 
+#include "vanfont/font/tdf_font.h"
+#include "vanfont/font/tdf_layout.h"
+
 namespace {
 
-constexpr uint8_t kFileId[] = {19,  'T', 'h', 'e', 'D', 'r', 'a', 'w', ' ', 'F',
-                               'O', 'N', 'T', 'S', ' ', 'f', 'i', 'l', 'e', 26};
-constexpr uint8_t kRecordMarker[] = {0x55, 0xAA, 0x00, 0xFF};
-constexpr size_t kNameCapacity = 12;
 constexpr uint8_t kBlockKind = 1;
 constexpr uint8_t kSpacing = 1;
-constexpr int kOffsetCount = 94;
-constexpr uint16_t kNoGlyph = 0xFFFF;
-constexpr uint8_t kRowEnd = 13;
-constexpr uint8_t kGlyphEnd = 0;
+constexpr int kOffsetCount = kTdfGlyphCount;
 
 // Byte by byte: GCC 12 takes a range insert at the vector's end for an overflow.
 void PutBytes(std::vector<uint8_t>& out, std::span<const uint8_t> bytes) {
@@ -37,7 +33,7 @@ std::string ExportName(const FontRecord& font) {
   std::string name = TextOf(font.fontName);
   size_t last = name.find_last_not_of(' ');
   name.resize(last == std::string::npos ? 0 : last + 1);
-  return name.substr(0, kNameCapacity);
+  return name.substr(0, kTdfNameCapacity);
 }
 
 char GlyphChar(int glyphNumber) {
@@ -45,8 +41,8 @@ char GlyphChar(int glyphNumber) {
 }
 
 uint8_t StreamByte(uint8_t ch) {
-  if (ch == kGlyphEnd) return 0xFF;
-  if (ch == kRowEnd) return kRowEnd + 1;
+  if (ch == kTdfGlyphEnd) return 0xFF;
+  if (ch == kTdfRowEnd) return kTdfRowEnd + 1;
   return ch;
 }
 
@@ -61,7 +57,7 @@ bool HoldsStreamByte(const Glyph& glyph) {
   for (int row = 1; row <= glyph.height; ++row) {
     for (int column = 1; column <= glyph.width; ++column) {
       uint8_t ch = glyph.cells[GlyphCellIndex(column, row)];
-      if (ch == kGlyphEnd || ch == kRowEnd) return true;
+      if (ch == kTdfGlyphEnd || ch == kTdfRowEnd) return true;
     }
   }
   return false;
@@ -78,13 +74,13 @@ void WriteGlyph(const Glyph& glyph, std::vector<uint8_t>& data) {
   data.push_back(glyph.width);
   data.push_back(glyph.height);
   for (int row = 1; row <= glyph.height; ++row) {
-    if (row > 1) data.push_back(kRowEnd);
+    if (row > 1) data.push_back(kTdfRowEnd);
     int length = RowLength(glyph, row);
     for (int column = 1; column <= length; ++column)
       data.push_back(StreamByte(glyph.cells[GlyphCellIndex(column, row)]));
     if (length > 0 && data.back() == '&') data.push_back(kBlankCell);
   }
-  data.push_back(kGlyphEnd);
+  data.push_back(kTdfGlyphEnd);
 }
 
 // The offset table entry for each of '!'..'~', and the glyph data.
@@ -95,7 +91,7 @@ struct GlyphBlock {
 
 GlyphBlock WriteGlyphs(const FontRecord& font) {
   GlyphBlock block;
-  block.offsets.fill(kNoGlyph);
+  block.offsets.fill(kTdfNoGlyph);
   for (int glyphNumber = 1; glyphNumber <= kGlyphCount; ++glyphNumber) {
     const Glyph& glyph = GlyphOf(font, glyphNumber);
     if (IsBlank(glyph)) continue;
@@ -129,10 +125,10 @@ std::vector<uint8_t> ExportTdfFont(const FontRecord& font) {
   std::string name = ExportName(measured);
 
   std::vector<uint8_t> out;
-  PutBytes(out, kFileId);
-  PutBytes(out, kRecordMarker);
+  PutBytes(out, kTdfFileId);
+  PutBytes(out, kTdfRecordMarker);
   out.push_back(static_cast<uint8_t>(name.size()));
-  for (size_t i = 0; i < kNameCapacity; ++i)
+  for (size_t i = 0; i < kTdfNameCapacity; ++i)
     out.push_back(i < name.size() ? static_cast<uint8_t>(name[i]) : 0);
   PutBytes(out, std::array<uint8_t, 4>{});  // reserved
   out.push_back(kBlockKind);

@@ -13,25 +13,19 @@
 #include <cerrno>
 #include <cstring>
 
+#include "vanfont/font/tdf_layout.h"
+
 namespace {
 
-constexpr uint8_t kIdLength = 19;
-constexpr char kIdText[] = "TheDraw FONTS file";
-constexpr uint8_t kCtrlZ = 26;
-constexpr size_t kHeaderSize = 20;
+constexpr size_t kHeaderSize = sizeof kTdfFileId;
 
-constexpr uint8_t kRecordMarker[] = {0x55, 0xAA, 0x00, 0xFF};
 constexpr size_t kNameOffset = 5;
-constexpr size_t kNameCapacity = 12;
 constexpr size_t kKindOffset = 21;
 constexpr size_t kSpacingOffset = 22;
 constexpr size_t kBlockSizeOffset = 23;
 constexpr size_t kOffsetTableOffset = 25;
 constexpr size_t kRecordHeaderSize = 213;
-constexpr uint16_t kNoGlyph = 0xFFFF;
 
-constexpr uint8_t kRowEnd = 13;
-constexpr uint8_t kGlyphEnd = 0;
 constexpr uint8_t kMarker = '&';
 
 using Bytes = std::span<const uint8_t>;
@@ -43,17 +37,16 @@ uint16_t Word(Bytes bytes, size_t at) {
 char CharOf(int index) { return static_cast<char>(kTdfFirstChar + index); }
 
 bool HasFileId(Bytes bytes) {
-  if (bytes.size() < kHeaderSize || bytes[0] != kIdLength || bytes[19] != kCtrlZ) return false;
-  return std::memcmp(bytes.data() + 1, kIdText, sizeof kIdText - 1) == 0;
+  return bytes.size() >= kHeaderSize && std::memcmp(bytes.data(), kTdfFileId, kHeaderSize) == 0;
 }
 
 bool HasRecordMarker(Bytes bytes, size_t at) {
-  if (bytes.size() - at < sizeof kRecordMarker) return false;
-  return std::memcmp(bytes.data() + at, kRecordMarker, sizeof kRecordMarker) == 0;
+  if (bytes.size() - at < sizeof kTdfRecordMarker) return false;
+  return std::memcmp(bytes.data() + at, kTdfRecordMarker, sizeof kTdfRecordMarker) == 0;
 }
 
 std::string NameOf(Bytes record) {
-  auto name = record.subspan(kNameOffset, kNameCapacity);
+  auto name = record.subspan(kNameOffset, kTdfNameCapacity);
   auto end = std::find(name.begin(), name.end(), uint8_t{0});
   return std::string(name.begin(), end);
 }
@@ -72,7 +65,7 @@ struct GlyphStream {
   // attribute byte even in a colour font.
   bool AtMarker() const {
     return data[at] == kMarker && at + 1 < data.size() &&
-           (data[at + 1] == kRowEnd || data[at + 1] == kGlyphEnd);
+           (data[at + 1] == kTdfRowEnd || data[at + 1] == kTdfGlyphEnd);
   }
 };
 
@@ -102,12 +95,12 @@ void ReadCells(GlyphStream& stream, TdfGlyph& glyph) {
       continue;
     }
     uint8_t ch = stream.data[stream.at++];
-    if (ch == kGlyphEnd) {
+    if (ch == kTdfGlyphEnd) {
       if (!row.empty() || static_cast<int>(glyph.rows.size()) < glyph.declaredHeight)
         EndRow(stream, glyph, row);
       return;
     }
-    if (ch == kRowEnd) {
+    if (ch == kTdfRowEnd) {
       EndRow(stream, glyph, row);
       continue;
     }
@@ -177,7 +170,7 @@ void ReadGlyph(FontReading& reading, Bytes data, int index) {
 void ReadGlyphs(FontReading& reading, Bytes record, Bytes data, uint16_t blockSize) {
   for (int index = 0; index < kTdfGlyphCount; ++index) {
     uint16_t offset = Word(record, kOffsetTableOffset + 2 * static_cast<size_t>(index));
-    if (offset == kNoGlyph) continue;
+    if (offset == kTdfNoGlyph) continue;
     if (offset >= blockSize) {
       reading.pastData += CharOf(index);
       continue;
