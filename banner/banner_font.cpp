@@ -68,10 +68,10 @@ BannerCell CellFromTdf(const TdfCell& cell, TdfKind kind, int outlineStyle) {
 
 BannerGlyph GlyphFromTdf(const TdfGlyph& glyph, TdfKind kind, int outlineStyle) {
   BannerGlyph result{true, glyph.width, {}};
-  for (const std::vector<TdfCell>& row : glyph.rows) {
-    BannerRow cells(glyph.width);
-    for (size_t x = 0; x < row.size() && x < cells.size(); ++x)
-      cells[x] = CellFromTdf(row[x], kind, outlineStyle);
+  for (int y = 0; y < glyph.height; ++y) {
+    BannerRow cells(static_cast<size_t>(glyph.width));
+    for (int x = 0; x < glyph.width; ++x)
+      cells[static_cast<size_t>(x)] = CellFromTdf(glyph.At(x, y), kind, outlineStyle);
     result.rows.push_back(std::move(cells));
   }
   return result;

@@ -60,27 +60,22 @@ bool IsDrawn(const Glyph& glyph, int column, int row) {
   return glyph.cells[GlyphCellIndex(column, row)] != kBlankCell;
 }
 
-// The last drawn column of a row, scanning 22 down to 2; 1 when none is.
+// The last drawn column of a row, 0 when none is.
 int LastDrawnColumn(const Glyph& glyph, int row) {
-  for (int column = kGlyphColumns; column >= 2; --column) {
+  for (int column = kGlyphColumns; column >= 1; --column) {
     if (IsDrawn(glyph, column, row)) return column;
   }
-  return 1;
-}
-
-bool RowHoldsDrawing(const Glyph& glyph, int row) {
-  for (int column = 1; column <= kGlyphColumns; ++column) {
-    if (IsDrawn(glyph, column, row)) return true;
-  }
-  return false;
+  return 0;
 }
 
 void ComputeExtents(Glyph& glyph) {
   glyph.width = 1;
   glyph.height = 1;
   for (int row = 1; row <= kGlyphRows; ++row) {
-    glyph.width = static_cast<uint8_t>(std::max<int>(glyph.width, LastDrawnColumn(glyph, row)));
-    if (RowHoldsDrawing(glyph, row)) glyph.height = static_cast<uint8_t>(row);
+    int last = LastDrawnColumn(glyph, row);
+    if (last == 0) continue;
+    glyph.width = static_cast<uint8_t>(std::max<int>(glyph.width, last));
+    glyph.height = static_cast<uint8_t>(row);
   }
 }
 

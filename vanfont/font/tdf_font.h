@@ -4,7 +4,9 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -19,12 +21,21 @@ struct TdfCell {
   uint8_t attribute = 0x07;  // only a colour font's cells carry their own
 };
 
+// A glyph keeps its rows as the file held them; the cells a short row lacks,
+// and the rows below the last one read, are blank. So a glyph takes memory
+// for what the file holds, not for the sizes its bytes claim.
 struct TdfGlyph {
   bool present = false;
-  int width = 0;                           // cells in every row: ragged rows are padded to it
-  int height = 0;                          // rows read, descender rows included
-  int declaredHeight = 0;                  // the height byte: rows below it are descenders
-  std::vector<std::vector<TdfCell>> rows;  // rows[y][x]
+  int width = 0;                // the widest row, or the width byte when wider
+  int height = 0;               // rows read and rows up to the height byte, descenders included
+  int declaredHeight = 0;       // the height byte: rows below it are descenders
+  std::vector<TdfCell> cells;   // the rows read, end to end
+  std::vector<size_t> rowEnds;  // where each row read ends in `cells`
+
+  // The cells row y (0..height-1) holds; the rest of the row up to width is blank.
+  std::span<const TdfCell> Row(int y) const;
+  // x in 0..width-1, y in 0..height-1.
+  TdfCell At(int x, int y) const;
 };
 
 struct TdfFont {

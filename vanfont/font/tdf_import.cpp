@@ -6,6 +6,7 @@
 #include "vanfont/font/tdf_import.h"
 
 #include <algorithm>
+#include <span>
 
 #include "vanfont/font/tdf_outline.h"
 
@@ -58,20 +59,29 @@ uint8_t CellCharacter(const TdfFont& font, TdfCell cell, int outlineStyle) {
   return cell.character;
 }
 
-// Copies the cells that fit; true when a drawn cell did not.
-bool CopyCells(const TdfFont& font, const TdfGlyph& source, int outlineStyle, Glyph& glyph) {
-  bool cut = false;
+// True when a cell outside the editor's 22x10 would draw something; the
+// cells a glyph does not hold are blank.
+bool DrawnOutside(const TdfFont& font, const TdfGlyph& source, int outlineStyle) {
   for (int y = 0; y < source.height; ++y) {
-    for (int x = 0; x < source.width; ++x) {
-      uint8_t ch = CellCharacter(font, source.rows[y][x], outlineStyle);
-      if (x < kGlyphColumns && y < kGlyphRows) {
-        glyph.cells[GlyphCellIndex(x + 1, y + 1)] = ch;
-      } else if (ch != kBlankCell) {
-        cut = true;
-      }
+    std::span<const TdfCell> row = source.Row(y);
+    size_t firstOutside = y < kGlyphRows ? kGlyphColumns : 0;
+    for (size_t x = firstOutside; x < row.size(); ++x) {
+      if (CellCharacter(font, row[x], outlineStyle) != kBlankCell) return true;
     }
   }
-  return cut;
+  return false;
+}
+
+// Copies the cells that fit into a blank glyph; true when a drawn cell did not.
+bool CopyCells(const TdfFont& font, const TdfGlyph& source, int outlineStyle, Glyph& glyph) {
+  for (int y = 0; y < std::min(source.height, kGlyphRows); ++y) {
+    std::span<const TdfCell> row = source.Row(y);
+    for (int x = 0; x < std::min(static_cast<int>(row.size()), kGlyphColumns); ++x) {
+      glyph.cells[GlyphCellIndex(x + 1, y + 1)] =
+          CellCharacter(font, row[static_cast<size_t>(x)], outlineStyle);
+    }
+  }
+  return DrawnOutside(font, source, outlineStyle);
 }
 
 void ImportGlyph(const TdfFont& font, int glyphNumber, int outlineStyle, FontRecord& record,

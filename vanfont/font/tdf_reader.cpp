@@ -51,6 +51,25 @@ std::string NameOf(Bytes record) {
   return std::string(name.begin(), end);
 }
 
+// The cells of one glyph as its stream gives them: rows end to end, with
+// where each ended. Kept for the whole file and cleared per glyph, so that a
+// glyph is stored in one allocation of its exact size.
+struct ReadRows {
+  std::vector<TdfCell> cells;
+  std::vector<size_t> ends;
+
+  void Clear() {
+    cells.clear();
+    ends.clear();
+  }
+  int Count() const { return static_cast<int>(ends.size()); }
+  size_t Start(int row) const { return row == 0 ? 0 : ends[static_cast<size_t>(row) - 1]; }
+  int Width(int row) const { return static_cast<int>(ends[static_cast<size_t>(row)] - Start(row)); }
+  // The row being read, after the last end.
+  size_t OpenRowStart() const { return Start(Count()); }
+  int OpenRowWidth() const { return static_cast<int>(cells.size() - OpenRowStart()); }
+};
+
 // One glyph's stream, read cell by cell; `cut` notes cells or rows past the
 // reader's limits, `unended` a stream that ran out before its end byte.
 struct GlyphStream {
@@ -69,26 +88,25 @@ struct GlyphStream {
   }
 };
 
-void AddCell(GlyphStream& stream, std::vector<TdfCell>& row, TdfCell cell) {
-  if (static_cast<int>(row.size()) < kTdfMaxGlyphWidth) {
-    row.push_back(cell);
+void AddCell(GlyphStream& stream, ReadRows& rows, TdfCell cell) {
+  if (rows.OpenRowWidth() < kTdfMaxGlyphWidth) {
+    rows.cells.push_back(cell);
   } else {
     stream.cut = true;
   }
 }
 
-void EndRow(GlyphStream& stream, TdfGlyph& glyph, std::vector<TdfCell>& row) {
-  if (static_cast<int>(glyph.rows.size()) < kTdfMaxGlyphRows) {
-    glyph.rows.push_back(std::move(row));
+void EndRow(GlyphStream& stream, ReadRows& rows) {
+  if (rows.Count() < kTdfMaxGlyphRows) {
+    rows.ends.push_back(rows.cells.size());
   } else {
     stream.cut = true;
+    rows.cells.resize(rows.OpenRowStart());
   }
-  row.clear();
 }
 
 // Reads cells up to the glyph end; the last row has no row end before it.
-void ReadCells(GlyphStream& stream, TdfGlyph& glyph) {
-  std::vector<TdfCell> row;
+void ReadCells(GlyphStream& stream, int declaredHeight, ReadRows& rows) {
   while (!stream.AtEnd()) {
     if (stream.AtMarker()) {
       ++stream.at;
@@ -96,12 +114,11 @@ void ReadCells(GlyphStream& stream, TdfGlyph& glyph) {
     }
     uint8_t ch = stream.data[stream.at++];
     if (ch == kTdfGlyphEnd) {
-      if (!row.empty() || static_cast<int>(glyph.rows.size()) < glyph.declaredHeight)
-        EndRow(stream, glyph, row);
+      if (rows.OpenRowWidth() > 0 || rows.Count() < declaredHeight) EndRow(stream, rows);
       return;
     }
     if (ch == kTdfRowEnd) {
-      EndRow(stream, glyph, row);
+      EndRow(stream, rows);
       continue;
     }
     TdfCell cell{ch, 0x07};
@@ -109,22 +126,22 @@ void ReadCells(GlyphStream& stream, TdfGlyph& glyph) {
       if (stream.AtEnd()) break;
       cell.attribute = stream.data[stream.at++];
     }
-    AddCell(stream, row, cell);
+    AddCell(stream, rows, cell);
   }
   stream.unended = true;
-  if (!row.empty()) EndRow(stream, glyph, row);
+  if (rows.OpenRowWidth() > 0) EndRow(stream, rows);
 }
 
-// Every row as wide as the widest (or the width byte, within the limits), and
-// rows up to the height byte when the stream held fewer.
-void PadGlyph(TdfGlyph& glyph, int declaredWidth) {
+// Keeps the rows in the glyph and sizes it: as wide as the widest row (or
+// the width byte, within the limits), as tall as the rows read or the height
+// byte when the stream held fewer.
+void StoreGlyph(TdfGlyph& glyph, const ReadRows& rows, int declaredWidth) {
   int width = std::min(declaredWidth, kTdfMaxGlyphWidth);
-  for (const auto& row : glyph.rows) width = std::max(width, static_cast<int>(row.size()));
-  int height = std::min(glyph.declaredHeight, kTdfMaxGlyphRows);
-  if (static_cast<int>(glyph.rows.size()) < height) glyph.rows.resize(height);
-  for (auto& row : glyph.rows) row.resize(width);
+  for (int row = 0; row < rows.Count(); ++row) width = std::max(width, rows.Width(row));
   glyph.width = width;
-  glyph.height = static_cast<int>(glyph.rows.size());
+  glyph.height = std::max(rows.Count(), std::min(glyph.declaredHeight, kTdfMaxGlyphRows));
+  glyph.cells.assign(rows.cells.begin(), rows.cells.end());
+  glyph.rowEnds.assign(rows.ends.begin(), rows.ends.end());
 }
 
 // One font being read, with its damage gathered by kind as the characters
@@ -133,10 +150,12 @@ struct FontReading {
   TdfFont& font;
   int number;  // 1-based, for the warnings
   std::vector<std::string>& warnings;
+  ReadRows& rows;
   std::string pastFile, pastData, cut, unended;
 
-  FontReading(TdfFont& readFont, int fontNumber, std::vector<std::string>& bundleWarnings)
-      : font(readFont), number(fontNumber), warnings(bundleWarnings) {}
+  FontReading(TdfFont& readFont, int fontNumber, std::vector<std::string>& bundleWarnings,
+              ReadRows& scratch)
+      : font(readFont), number(fontNumber), warnings(bundleWarnings), rows(scratch) {}
 
   void Warn(const std::string& text) {
     warnings.push_back("font " + std::to_string(number) + " (" + font.name + "): " + text);
@@ -161,8 +180,9 @@ void ReadGlyph(FontReading& reading, Bytes data, int index) {
   glyph.present = true;
   glyph.declaredHeight = data[1];
   GlyphStream stream{data.subspan(2), 0, reading.font.kind};
-  ReadCells(stream, glyph);
-  PadGlyph(glyph, data[0]);
+  reading.rows.Clear();
+  ReadCells(stream, glyph.declaredHeight, reading.rows);
+  StoreGlyph(glyph, reading.rows, data[0]);
   if (stream.cut) reading.cut += CharOf(index);
   if (stream.unended) reading.unended += CharOf(index);
 }
@@ -181,7 +201,7 @@ void ReadGlyphs(FontReading& reading, Bytes record, Bytes data, uint16_t blockSi
 
 // Reads the record at `at` into the bundle; returns where the next one starts,
 // or 0 when the chain ends here.
-size_t ReadRecord(Bytes bytes, size_t at, TdfBundle& bundle) {
+size_t ReadRecord(Bytes bytes, size_t at, TdfBundle& bundle, ReadRows& rows) {
   Bytes record = bytes.subspan(at);
   int number = static_cast<int>(bundle.fonts.size()) + 1;
   if (record.size() < kRecordHeaderSize) {
@@ -201,7 +221,7 @@ size_t ReadRecord(Bytes bytes, size_t at, TdfBundle& bundle) {
   font.name = NameOf(record);
   font.kind = static_cast<TdfKind>(kind);
   font.spacing = record[kSpacingOffset];
-  FontReading reading(font, number, bundle.warnings);
+  FontReading reading(font, number, bundle.warnings, rows);
   Bytes data = record.subspan(kRecordHeaderSize);
   if (data.size() < blockSize) {
     reading.Warn("its glyph data is cut short");
@@ -216,6 +236,7 @@ size_t ReadRecord(Bytes bytes, size_t at, TdfBundle& bundle) {
 // The bundle ends at the end of the file, at a 0 where a record would start
 // (some writers add one), or at anything else that is not a record marker.
 void ReadRecords(Bytes bytes, TdfBundle& bundle) {
+  ReadRows rows;
   size_t at = kHeaderSize;
   while (at < bytes.size()) {
     if (!HasRecordMarker(bytes, at)) {
@@ -231,7 +252,7 @@ void ReadRecords(Bytes bytes, TdfBundle& bundle) {
                                 " fonts; the rest ignored");
       return;
     }
-    at = ReadRecord(bytes, at, bundle);
+    at = ReadRecord(bytes, at, bundle, rows);
     if (at == 0) return;
   }
 }

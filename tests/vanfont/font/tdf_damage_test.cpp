@@ -57,8 +57,9 @@ void ReadAndImport(const Bytes& bytes, int style) {
       if (!glyph.present) continue;
       ASSERT_LE(glyph.width, kTdfMaxGlyphWidth);
       ASSERT_LE(glyph.height, kTdfMaxGlyphRows);
-      ASSERT_EQ(static_cast<int>(glyph.rows.size()), glyph.height);
-      for (const auto& row : glyph.rows) ASSERT_EQ(static_cast<int>(row.size()), glyph.width);
+      ASSERT_LE(glyph.rowEnds.size(), static_cast<size_t>(glyph.height));
+      for (int y = 0; y < glyph.height; ++y)
+        ASSERT_LE(glyph.Row(y).size(), static_cast<size_t>(glyph.width));
     }
     std::vector<std::string> report;
     FontRecord record = ImportTdfFont(font, "", style, report);

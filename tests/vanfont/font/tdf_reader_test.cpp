@@ -24,9 +24,9 @@ TdfReadResult Read(const std::string& bytes) {
 // Rows of characters joined by '|'.
 std::string Characters(const TdfGlyph& glyph) {
   std::string dump;
-  for (const auto& row : glyph.rows) {
-    if (!dump.empty() || &row != &glyph.rows.front()) dump += '|';
-    for (TdfCell cell : row) dump += static_cast<char>(cell.character);
+  for (int y = 0; y < glyph.height; ++y) {
+    if (y > 0) dump += '|';
+    for (int x = 0; x < glyph.width; ++x) dump += static_cast<char>(glyph.At(x, y).character);
   }
   return dump;
 }
@@ -35,8 +35,9 @@ std::string Characters(const TdfGlyph& glyph) {
 std::string FirstRowAttributes(const TdfGlyph& glyph) {
   const char* hex = "0123456789abcdef";
   std::string dump;
-  if (glyph.rows.empty()) return dump;
-  for (TdfCell cell : glyph.rows[0]) {
+  if (glyph.height == 0) return dump;
+  for (int x = 0; x < glyph.width; ++x) {
+    TdfCell cell = glyph.At(x, 0);
     dump += hex[cell.attribute >> 4];
     dump += hex[cell.attribute & 15];
     dump += ' ';
@@ -220,6 +221,22 @@ TEST(TdfReader, DamageDropsTheGlyphOrEndsTheBundle) {
   ASSERT_NE(glyph, nullptr);
   EXPECT_EQ(glyph->width, kTdfMaxGlyphWidth);
   EXPECT_EQ(glyph->height, kTdfMaxGlyphRows);
+
+  // Size bytes alone claim the largest glyph: it is sized so, but holds only
+  // the cell its stream gave, and every other cell reads as blank.
+  std::string claimed =
+      TdfFile({TdfRecordBytes{"Claims", 2, 1, {{'A', std::string("\xff\xffX\x4f\0", 5)}}}});
+  result = Read(claimed);
+  ASSERT_EQ(result.error, "");
+  glyph = TdfGlyphFor(result.bundle.fonts[0], 'A');
+  ASSERT_NE(glyph, nullptr);
+  EXPECT_EQ(glyph->width, kTdfMaxGlyphWidth);
+  EXPECT_EQ(glyph->height, kTdfMaxGlyphRows);
+  EXPECT_EQ(glyph->cells.size(), 1u);
+  EXPECT_EQ(glyph->At(0, 0).attribute, 0x4f);
+  EXPECT_EQ(glyph->At(kTdfMaxGlyphWidth - 1, kTdfMaxGlyphRows - 1).character, ' ');
+  EXPECT_EQ(glyph->At(1, 0).attribute, 0x07);
+  EXPECT_TRUE(result.bundle.warnings.empty());
 }
 
 TEST(TdfReader, FilesThatHoldNoFont) {
@@ -297,7 +314,8 @@ TEST(TdfReader, SampleFilesReadWhole) {
         if (!glyph.present) continue;
         EXPECT_LE(glyph.width, 30);
         EXPECT_LE(glyph.declaredHeight, 12);
-        for (const auto& row : glyph.rows) EXPECT_EQ(static_cast<int>(row.size()), glyph.width);
+        for (int y = 0; y < glyph.height; ++y)
+          EXPECT_LE(glyph.Row(y).size(), static_cast<size_t>(glyph.width));
       }
     }
     fonts += result.bundle.fonts.size();
