@@ -60,23 +60,20 @@ bool IsDrawn(const Glyph& glyph, int column, int row) {
   return glyph.cells[GlyphCellIndex(column, row)] != kBlankCell;
 }
 
-// The last drawn column of a row, 0 when none is.
-int LastDrawnColumn(const Glyph& glyph, int row) {
-  for (int column = kGlyphColumns; column >= 1; --column) {
-    if (IsDrawn(glyph, column, row)) return column;
-  }
-  return 0;
-}
-
+// The rightmost drawn column and the lowest drawn row, each 1 when none is;
+// one pass over the cells in the order they are stored.
 void ComputeExtents(Glyph& glyph) {
-  glyph.width = 1;
-  glyph.height = 1;
-  for (int row = 1; row <= kGlyphRows; ++row) {
-    int last = LastDrawnColumn(glyph, row);
-    if (last == 0) continue;
-    glyph.width = static_cast<uint8_t>(std::max<int>(glyph.width, last));
-    glyph.height = static_cast<uint8_t>(row);
+  int width = 1;
+  int height = 1;
+  for (int column = 1; column <= kGlyphColumns; ++column) {
+    for (int row = 1; row <= kGlyphRows; ++row) {
+      if (!IsDrawn(glyph, column, row)) continue;
+      width = column;
+      height = std::max(height, row);
+    }
   }
+  glyph.width = static_cast<uint8_t>(width);
+  glyph.height = static_cast<uint8_t>(height);
 }
 
 }  // namespace

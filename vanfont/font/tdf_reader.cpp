@@ -70,12 +70,11 @@ struct ReadRows {
   int OpenRowWidth() const { return static_cast<int>(cells.size() - OpenRowStart()); }
 };
 
-// One glyph's stream, read cell by cell; `cut` notes cells or rows past the
-// reader's limits, `unended` a stream that ran out before its end byte.
+// One glyph's stream; `cut` notes cells or rows past the reader's limits,
+// `unended` a stream that ran out before its end byte.
 struct GlyphStream {
   Bytes data;
   size_t at = 0;
-  TdfKind kind = TdfKind::Block;
   bool cut = false;
   bool unended = false;
 
@@ -105,8 +104,55 @@ void EndRow(GlyphStream& stream, ReadRows& rows) {
   }
 }
 
-// Reads cells up to the glyph end; the last row has no row end before it.
-void ReadCells(GlyphStream& stream, int declaredHeight, ReadRows& rows) {
+// At the glyph end the row being read counts when it holds a cell, or when
+// the height byte asks for more rows (an empty last row); where the stream
+// ran out, only when it holds a cell.
+void EndGlyph(GlyphStream& stream, int declaredHeight, ReadRows& rows) {
+  bool rowsWanted = !stream.unended && rows.Count() < declaredHeight;
+  if (rows.OpenRowWidth() > 0 || rowsWanted) EndRow(stream, rows);
+}
+
+// A row's characters as cells, as many as the row has room for.
+void AddByteCells(GlyphStream& stream, ReadRows& rows, Bytes chars) {
+  auto room = static_cast<size_t>(kTdfMaxGlyphWidth - rows.OpenRowWidth());
+  if (chars.size() > room) {
+    stream.cut = true;
+    chars = chars.first(room);
+  }
+  for (uint8_t ch : chars) rows.cells.push_back(TdfCell{ch, 0x07});
+}
+
+// Where `byte` first occurs in bytes[from, to), or `to`: memchr, because a
+// damaged glyph's stream can run through the whole file, for every glyph.
+size_t Find(Bytes bytes, uint8_t byte, size_t from, size_t to) {
+  if (from >= to) return to;
+  const void* found = std::memchr(bytes.data() + from, byte, to - from);
+  if (found == nullptr) return to;
+  return static_cast<size_t>(static_cast<const uint8_t*>(found) - bytes.data());
+}
+
+// A block or outline font's stream: a byte per cell, so the first 0 is the
+// glyph end and every 13 before it a row end.
+void ReadByteCells(GlyphStream& stream, int declaredHeight, ReadRows& rows) {
+  size_t glyphEnd = Find(stream.data, kTdfGlyphEnd, 0, stream.data.size());
+  stream.unended = glyphEnd == stream.data.size();
+  for (;;) {
+    size_t rowEnd = Find(stream.data, kTdfRowEnd, stream.at, glyphEnd);
+    Bytes row = stream.data.subspan(stream.at, rowEnd - stream.at);
+    bool ended = rowEnd < glyphEnd || !stream.unended;
+    if (ended && !row.empty() && row.back() == kMarker) row = row.first(row.size() - 1);
+    AddByteCells(stream, rows, row);
+    if (rowEnd == glyphEnd) break;
+    EndRow(stream, rows);
+    stream.at = rowEnd + 1;
+  }
+  EndGlyph(stream, declaredHeight, rows);
+}
+
+// A colour font's stream: a character and an attribute per cell; a 13 or 0
+// in the attribute is a colour, so the stream is read cell by cell.
+void ReadColourCells(GlyphStream& stream, int declaredHeight, ReadRows& rows) {
+  stream.unended = true;
   while (!stream.AtEnd()) {
     if (stream.AtMarker()) {
       ++stream.at;
@@ -114,22 +160,17 @@ void ReadCells(GlyphStream& stream, int declaredHeight, ReadRows& rows) {
     }
     uint8_t ch = stream.data[stream.at++];
     if (ch == kTdfGlyphEnd) {
-      if (rows.OpenRowWidth() > 0 || rows.Count() < declaredHeight) EndRow(stream, rows);
-      return;
+      stream.unended = false;
+      break;
     }
     if (ch == kTdfRowEnd) {
       EndRow(stream, rows);
       continue;
     }
-    TdfCell cell{ch, 0x07};
-    if (stream.kind == TdfKind::Colour) {
-      if (stream.AtEnd()) break;
-      cell.attribute = stream.data[stream.at++];
-    }
-    AddCell(stream, rows, cell);
+    if (stream.AtEnd()) break;
+    AddCell(stream, rows, TdfCell{ch, stream.data[stream.at++]});
   }
-  stream.unended = true;
-  if (rows.OpenRowWidth() > 0) EndRow(stream, rows);
+  EndGlyph(stream, declaredHeight, rows);
 }
 
 // Keeps the rows in the glyph and sizes it: as wide as the widest row (or
@@ -179,9 +220,13 @@ void ReadGlyph(FontReading& reading, Bytes data, int index) {
   TdfGlyph& glyph = reading.font.glyphs[index];
   glyph.present = true;
   glyph.declaredHeight = data[1];
-  GlyphStream stream{data.subspan(2), 0, reading.font.kind};
+  GlyphStream stream{data.subspan(2)};
   reading.rows.Clear();
-  ReadCells(stream, glyph.declaredHeight, reading.rows);
+  if (reading.font.kind == TdfKind::Colour) {
+    ReadColourCells(stream, glyph.declaredHeight, reading.rows);
+  } else {
+    ReadByteCells(stream, glyph.declaredHeight, reading.rows);
+  }
   StoreGlyph(glyph, reading.rows, data[0]);
   if (stream.cut) reading.cut += CharOf(index);
   if (stream.unended) reading.unended += CharOf(index);
