@@ -60,20 +60,27 @@ bool IsDrawn(const Glyph& glyph, int column, int row) {
   return glyph.cells[GlyphCellIndex(column, row)] != kBlankCell;
 }
 
-// The rightmost drawn column and the lowest drawn row, each 1 when none is;
-// one pass over the cells in the order they are stored.
-void ComputeExtents(Glyph& glyph) {
-  int width = 1;
-  int height = 1;
-  for (int column = 1; column <= kGlyphColumns; ++column) {
-    for (int row = 1; row <= kGlyphRows; ++row) {
-      if (!IsDrawn(glyph, column, row)) continue;
-      width = column;
-      height = std::max(height, row);
-    }
+bool ColumnHoldsDrawing(const Glyph& glyph, int column) {
+  const uint8_t* cells = &glyph.cells[GlyphCellIndex(column, 1)];  // a column's rows are adjacent
+  return std::any_of(cells, cells + kGlyphRows, [](uint8_t cell) { return cell != kBlankCell; });
+}
+
+bool RowHoldsDrawing(const Glyph& glyph, int row, int columns) {
+  for (int column = 1; column <= columns; ++column) {
+    if (IsDrawn(glyph, column, row)) return true;
   }
-  glyph.width = static_cast<uint8_t>(width);
-  glyph.height = static_cast<uint8_t>(height);
+  return false;
+}
+
+// The rightmost column that holds drawing, then the lowest row that does
+// within those columns; each 1 when the glyph is blank.
+void ComputeExtents(Glyph& glyph) {
+  int width = kGlyphColumns;
+  while (width > 0 && !ColumnHoldsDrawing(glyph, width)) --width;
+  int height = kGlyphRows;
+  while (height > 0 && !RowHoldsDrawing(glyph, height, width)) --height;
+  glyph.width = static_cast<uint8_t>(std::max(width, 1));
+  glyph.height = static_cast<uint8_t>(std::max(height, 1));
 }
 
 }  // namespace
