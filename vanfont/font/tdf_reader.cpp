@@ -57,17 +57,17 @@ std::string NameOf(Bytes record) {
 struct ReadRows {
   std::vector<TdfCell> cells;
   std::vector<size_t> ends;
+  size_t openRowStart = 0;  // the row being read starts after the last end
 
   void Clear() {
     cells.clear();
     ends.clear();
+    openRowStart = 0;
   }
   int Count() const { return static_cast<int>(ends.size()); }
   size_t Start(int row) const { return row == 0 ? 0 : ends[static_cast<size_t>(row) - 1]; }
   int Width(int row) const { return static_cast<int>(ends[static_cast<size_t>(row)] - Start(row)); }
-  // The row being read, after the last end.
-  size_t OpenRowStart() const { return Start(Count()); }
-  int OpenRowWidth() const { return static_cast<int>(cells.size() - OpenRowStart()); }
+  int OpenRowWidth() const { return static_cast<int>(cells.size() - openRowStart); }
 };
 
 // One glyph's stream; `cut` notes cells or rows past the reader's limits,
@@ -98,9 +98,10 @@ void AddCell(GlyphStream& stream, ReadRows& rows, TdfCell cell) {
 void EndRow(GlyphStream& stream, ReadRows& rows) {
   if (rows.Count() < kTdfMaxGlyphRows) {
     rows.ends.push_back(rows.cells.size());
+    rows.openRowStart = rows.cells.size();
   } else {
     stream.cut = true;
-    rows.cells.resize(rows.OpenRowStart());
+    rows.cells.resize(rows.openRowStart);
   }
 }
 
