@@ -53,7 +53,7 @@ std::string NameOf(Bytes record) {
 
 // The cells of one glyph as its stream gives them: rows end to end, with
 // where each ended. Kept for the whole file and cleared per glyph, so that a
-// glyph is stored in one allocation of its exact size.
+// glyph's storage is allocated once, at its exact size.
 struct ReadRows {
   std::vector<TdfCell> cells;
   std::vector<size_t> ends;
