@@ -15,6 +15,7 @@
 
 #include "tests/support/temp_dir.h"
 #include "tests/support/tmux_pane.h"
+#include "tests/support/vanfont_pane.h"
 
 namespace {
 
@@ -43,9 +44,7 @@ TEST(TerminalSession, TheFieldCursorIsVisibleOnEveryTerminal) {
     ASSERT_TRUE(pane.Started());
     pane.TypeLine("cd " + ShellQuote(dir.Path()) + " && " + ShellQuote(VANFONT_BINARY) +
                   "; echo VANFONT-''DONE");
-    ASSERT_TRUE(pane.WaitFor("press <ENTER> to continue"));
-    pane.Press({"Enter"});
-    ASSERT_TRUE(pane.WaitFor("Cursor Control Keys:"));
+    ASSERT_TRUE(PassVanfontTitle(pane));
     pane.Press({"Down", "Enter"});
     ASSERT_TRUE(pane.WaitFor("SAVE FONT INFO"));
     // Font name on row 9, file name on row 11, description on row 13.
@@ -58,10 +57,7 @@ TEST(TerminalSession, TheFieldCursorIsVisibleOnEveryTerminal) {
     pane.Press({"Escape"});
     ASSERT_TRUE(pane.WaitFor("Do you want to save now? (Y/N)"));
     pane.Press({"n"});
-    pane.Press({"Escape"});
-    ASSERT_TRUE(pane.WaitFor("Do you want to quit now? (Y/N)"));
-    pane.Press({"y"});
-    ASSERT_TRUE(pane.WaitFor("VANFONT-DONE"));
+    ASSERT_TRUE(QuitVanfont(pane));
   }
 }
 
@@ -95,13 +91,8 @@ TEST(TerminalSession, KeysWaitWhileTheTerminalIsTooSmall) {
   pane.Press({"Enter", "Escape", "y"});
   ASSERT_TRUE(pane.WaitUntilInputRead());
   pane.Resize(80, 25);
-  ASSERT_TRUE(pane.WaitFor("press <ENTER> to continue"));
-  pane.Press({"Enter"});
-  ASSERT_TRUE(pane.WaitFor("Cursor Control Keys:"));
-  pane.Press({"Escape"});
-  ASSERT_TRUE(pane.WaitFor("Do you want to quit now? (Y/N)"));
-  pane.Press({"y"});
-  ASSERT_TRUE(pane.WaitFor("VANFONT-DONE"));
+  ASSERT_TRUE(PassVanfontTitle(pane));
+  ASSERT_TRUE(QuitVanfont(pane));
 }
 
 // The help screen's lines are 80 columns wide; a 60-column terminal wrapped

@@ -12,6 +12,7 @@
 #include "tests/support/glyph_dump.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/tmux_pane.h"
+#include "tests/support/vanfont_pane.h"
 #include "vanfont/font/tdf_import.h"
 #include "vanfont/font/tdf_reader.h"
 
@@ -51,13 +52,6 @@ bool PanelShows(const std::vector<std::string>& screen, const std::vector<std::s
   return true;
 }
 
-void QuitEditor(TmuxPane& pane) {
-  pane.Press({"Escape"});
-  ASSERT_TRUE(pane.WaitFor("Do you want to quit now? (Y/N)"));
-  pane.Press({"y"});
-  ASSERT_TRUE(pane.WaitFor("VANFONT-DONE"));
-}
-
 TEST(OpenFontTerminal, TdfFontOpensAndSavesBesideIt) {
   if (!TmuxPane::Available()) GTEST_SKIP() << "tmux is not installed; no real terminal to test in";
   if (!FileExists(kBundle)) GTEST_SKIP() << "no TDF samples";
@@ -73,9 +67,7 @@ TEST(OpenFontTerminal, TdfFontOpensAndSavesBesideIt) {
   ASSERT_TRUE(pane.Started());
   pane.TypeLine("cd " + ShellQuote(dir.Path()) + " && clear && " + ShellQuote(VANFONT_BINARY) +
                 " FONTS.TDF --font 4; echo VANFONT-''DONE rc=$?");
-  ASSERT_TRUE(pane.WaitFor("press <ENTER> to continue"));
-  pane.Press({"Enter"});
-  ASSERT_TRUE(pane.WaitFor("Medium"));
+  ASSERT_TRUE(PassVanfontTitle(pane, "Medium"));
   std::vector<std::string> screen = pane.Screen();
   EXPECT_TRUE(PanelShows(screen, rowsOfA))
       << PanelColumns(screen[5]) << "|" << PanelColumns(screen[6]);
@@ -86,7 +78,7 @@ TEST(OpenFontTerminal, TdfFontOpensAndSavesBesideIt) {
   pane.Press({"Escape"});
   ASSERT_TRUE(pane.WaitFor("Do you want to save now? (Y/N)"));
   pane.Press({"y"});
-  QuitEditor(pane);
+  ASSERT_TRUE(QuitVanfont(pane));
   EXPECT_TRUE(pane.WaitFor("VANFONT-DONE rc=0"));
 
   EXPECT_EQ(ReadWholeFile(dir / "FONTS.TDF"), tdfBytes);
@@ -98,13 +90,11 @@ TEST(OpenFontTerminal, TdfFontOpensAndSavesBesideIt) {
 
   // The saved font opens as a .VFT, with the same A.
   pane.TypeLine("clear && " + ShellQuote(VANFONT_BINARY) + " FONTS.VFT; echo VANFONT-''DONE rc=$?");
-  ASSERT_TRUE(pane.WaitFor("press <ENTER> to continue"));
-  pane.Press({"Enter"});
-  ASSERT_TRUE(pane.WaitFor("Medium"));
+  ASSERT_TRUE(PassVanfontTitle(pane, "Medium"));
   screen = pane.Screen();
   EXPECT_TRUE(PanelShows(screen, rowsOfA))
       << PanelColumns(screen[5]) << "|" << PanelColumns(screen[6]);
-  QuitEditor(pane);
+  ASSERT_TRUE(QuitVanfont(pane));
 }
 
 }  // namespace

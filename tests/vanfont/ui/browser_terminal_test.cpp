@@ -12,6 +12,7 @@
 
 #include "tests/support/temp_dir.h"
 #include "tests/support/tmux_pane.h"
+#include "tests/support/vanfont_pane.h"
 #include "tests/support/working_directory.h"
 #include "vanfont/font/font_record.h"
 #include "vanfont/ui/browser_entries.h"
@@ -91,9 +92,7 @@ class BrowserTerminal : public ::testing::Test {
     ASSERT_TRUE(pane.Started());
     pane.TypeLine("cd " + ShellQuote(temp_.Path()) + " && " + ShellQuote(VANFONT_BINARY) +
                   "; echo VANFONT-''DONE rc=$?");
-    ASSERT_TRUE(pane.WaitFor("press <ENTER> to continue"));
-    pane.Press({"Enter"});
-    ASSERT_TRUE(pane.WaitFor("Load Font File"));
+    ASSERT_TRUE(PassVanfontTitle(pane, "Load Font File"));
     pane.Press({"Enter"});
     ASSERT_TRUE(pane.WaitFor("Mask: *.VFT"));
     for (size_t i = 1; i < fonts; ++i) pane.Press({"Down"});
@@ -107,13 +106,6 @@ class BrowserTerminal : public ::testing::Test {
     EXPECT_FALSE(AnyLineHolds(pane.Screen(), "Load A Font")) << "the browser's screen is gone";
   }
 
-  void Quit(TmuxPane& pane) {
-    pane.Press({"Escape"});
-    ASSERT_TRUE(pane.WaitFor("Do you want to quit now?"));
-    pane.Press({"y"});
-    ASSERT_TRUE(pane.WaitFor("VANFONT-DONE rc=0"));
-  }
-
   TempDir temp_;
 };
 
@@ -125,7 +117,7 @@ TEST_F(BrowserTerminal, LoadAFontFromAFolderBelow) {
   std::vector<std::string> screen = pane.Screen();
   ASSERT_EQ(screen.size(), 25u);
   EXPECT_NE(screen[1].find("-= BLOCK =-"), std::string::npos) << screen[1];
-  Quit(pane);
+  ASSERT_TRUE(QuitVanfont(pane, "VANFONT-DONE rc=0"));
 }
 
 TEST_F(BrowserTerminal, SeeTheLoadedGlyphInTheEditor) {
@@ -147,7 +139,7 @@ TEST_F(BrowserTerminal, SeeTheLoadedGlyphInTheEditor) {
   EXPECT_TRUE(AnyLineHolds(screen, "Y=2"));
   pane.Press({"Escape"});
   ASSERT_TRUE(pane.WaitFor("Load Font File"));
-  Quit(pane);
+  ASSERT_TRUE(QuitVanfont(pane, "VANFONT-DONE rc=0"));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "tests/support/temp_dir.h"
 #include "tests/support/tmux_pane.h"
+#include "tests/support/vanfont_pane.h"
 #include "vanfont/font/font_record.h"
 
 namespace {
@@ -24,9 +25,7 @@ TEST(EditorSaveTerminal, DrawSaveQuitThenTheFileHoldsTheGlyph) {
   ASSERT_TRUE(pane.Started());
   pane.TypeLine("cd " + ShellQuote(dir.Path()) + " && " + ShellQuote(VANFONT_BINARY) +
                 "; echo VANFONT-''DONE");
-  ASSERT_TRUE(pane.WaitFor("press <ENTER> to continue"));
-  pane.Press({"Enter"});
-  ASSERT_TRUE(pane.WaitFor("Cursor Control Keys:"));
+  ASSERT_TRUE(PassVanfontTitle(pane));
 
   // Edit is the third button; the prompt takes a lower-case a as A.
   pane.Press({"Down", "Down", "Enter"});
@@ -47,10 +46,7 @@ TEST(EditorSaveTerminal, DrawSaveQuitThenTheFileHoldsTheGlyph) {
   ASSERT_TRUE(pane.WaitFor("Do you want to save now? (Y/N)"));
   pane.Press({"y"});
   // The quit prompt opens only after the save has returned.
-  pane.Press({"Escape"});
-  ASSERT_TRUE(pane.WaitFor("Do you want to quit now? (Y/N)"));
-  pane.Press({"y"});
-  ASSERT_TRUE(pane.WaitFor("VANFONT-DONE"));
+  ASSERT_TRUE(QuitVanfont(pane));
 
   bool exists = false;
   std::string bytes = ReadWholeFile(dir / "E2E.VFT", &exists);
@@ -79,9 +75,7 @@ TEST(EditorSaveTerminal, DrawSaveQuitThenTheFileHoldsTheGlyph) {
   // A new run loads the file through the browser. E2E.VFT is the last entry
   // of the list; Down stops there.
   pane.TypeLine(ShellQuote(VANFONT_BINARY) + "; echo RELOAD-''DONE");
-  ASSERT_TRUE(pane.WaitFor("press <ENTER> to continue"));
-  pane.Press({"Enter"});
-  ASSERT_TRUE(pane.WaitFor("Cursor Control Keys:"));
+  ASSERT_TRUE(PassVanfontTitle(pane));
   pane.Press({"Enter"});
   ASSERT_TRUE(pane.WaitFor("Mask: *.VFT"));
   for (int i = 0; i < 40; ++i) pane.Press({"Down"});
@@ -101,10 +95,7 @@ TEST(EditorSaveTerminal, DrawSaveQuitThenTheFileHoldsTheGlyph) {
   EXPECT_NE(screen[7].find("Y=2"), std::string::npos) << screen[7];
   pane.Press({"Escape"});
   ASSERT_TRUE(pane.WaitFor("Cursor Control Keys:"));
-  pane.Press({"Escape"});
-  ASSERT_TRUE(pane.WaitFor("Do you want to quit now? (Y/N)"));
-  pane.Press({"y"});
-  ASSERT_TRUE(pane.WaitFor("RELOAD-DONE"));
+  ASSERT_TRUE(QuitVanfont(pane, "RELOAD-DONE"));
 }
 
 }  // namespace
