@@ -11,17 +11,10 @@ namespace {
 
 constexpr int kRecordSpacing = 1;
 constexpr uint8_t kTdfBlankCover = 255;  // a blank that still covers what is under it
-// The characters of a .VFT font's glyphs 1..36.
-constexpr char kRecordCharacters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
 
 BannerGlyph* SlotFor(BannerFont& font, uint8_t ch) {
   if (ch < kTdfFirstChar || ch > kTdfLastChar) return nullptr;
   return &font.glyphs[ch - kTdfFirstChar];
-}
-
-bool IsBlankGlyph(const Glyph& glyph) {
-  return std::all_of(std::begin(glyph.cells), std::end(glyph.cells),
-                     [](uint8_t cell) { return cell == kBlankCell; });
 }
 
 // The box is the drawn extent of the cells: the stored width and height may
@@ -107,10 +100,10 @@ BannerFont BannerFontFromRecord(const FontRecord& record) {
   BannerFont font;
   font.name = TextOf(record.fontName);
   font.spacing = kRecordSpacing;
-  for (int i = 0; i < kGlyphCount; ++i) {
-    char ch = kRecordCharacters[i];
-    const Glyph& glyph = GlyphOf(record, GlyphIndex(ch));
-    if (!IsBlankGlyph(glyph)) *SlotFor(font, static_cast<uint8_t>(ch)) = GlyphFromRecord(glyph);
+  for (int glyphNumber = 1; glyphNumber <= kGlyphCount; ++glyphNumber) {
+    const Glyph& glyph = GlyphOf(record, glyphNumber);
+    auto ch = static_cast<uint8_t>(GlyphCharacter(glyphNumber));
+    if (!IsBlankGlyph(glyph)) *SlotFor(font, ch) = GlyphFromRecord(glyph);
   }
   return font;
 }

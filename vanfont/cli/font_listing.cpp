@@ -32,11 +32,6 @@ std::string Line(int number, const std::string& name, const char* kind, int spac
   return line;
 }
 
-bool IsBlankGlyph(const Glyph& glyph) {
-  return std::all_of(std::begin(glyph.cells), std::end(glyph.cells),
-                     [](uint8_t ch) { return ch == kBlankCell; });
-}
-
 }  // namespace
 
 std::string TdfListLine(int number, const TdfFont& font) {
@@ -57,7 +52,6 @@ std::string VftListLine(const FontRecord& font) {
     if (!IsBlankGlyph(glyph)) height = std::max<int>(height, glyph.height);
   }
   auto has = [&measured](char ch) { return !IsBlankGlyph(GlyphOf(measured, GlyphIndex(ch))); };
-  std::string name = TextOf(font.fontName);
-  name.erase(name.find_last_not_of(' ') + 1);
-  return Line(1, name, "vft", 1, height, Coverage(kLetters, has) + " " + Coverage(kDigits, has));
+  return Line(1, WithoutTrailingSpaces(TextOf(font.fontName)), "vft", 1, height,
+              Coverage(kLetters, has) + " " + Coverage(kDigits, has));
 }

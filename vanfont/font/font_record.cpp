@@ -30,6 +30,11 @@ int GlyphIndex(char ch) {
   return 0;
 }
 
+char GlyphCharacter(int glyphNumber) {
+  assert(glyphNumber >= 1 && glyphNumber <= kGlyphCount);
+  return static_cast<char>(glyphNumber <= 26 ? 'A' + glyphNumber - 1 : '0' + glyphNumber - 27);
+}
+
 Glyph& GlyphOf(FontRecord& font, int glyphNumber) {
   assert(glyphNumber >= 1 && glyphNumber <= kGlyphCount);
   return font.glyphs[glyphNumber - 1];
@@ -87,4 +92,14 @@ void ComputeExtents(Glyph& glyph) {
 
 void ComputeGlyphExtents(FontRecord& font) {
   for (Glyph& glyph : font.glyphs) ComputeExtents(glyph);
+}
+
+bool IsBlankGlyph(const Glyph& glyph) {
+  return std::all_of(std::begin(glyph.cells), std::end(glyph.cells),
+                     [](uint8_t cell) { return cell == kBlankCell; });
+}
+
+std::string WithoutTrailingSpaces(std::string_view text) {
+  size_t end = text.find_last_not_of(' ');
+  return end == std::string_view::npos ? std::string() : std::string(text.substr(0, end + 1));
 }

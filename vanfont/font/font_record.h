@@ -75,6 +75,8 @@ void NewFont(FontRecord& font);
 // The glyph number 1..36 of a letter (either case) or a digit; 0, which is no
 // glyph, for any other character.
 int GlyphIndex(char ch);
+// The letter or digit of glyph number 1..36: 'A'..'Z', then '0'..'9'.
+char GlyphCharacter(int glyphNumber);
 Glyph& GlyphOf(FontRecord& font, int glyphNumber);
 const Glyph& GlyphOf(const FontRecord& font, int glyphNumber);
 
@@ -85,6 +87,8 @@ void ClearGlyphCells(FontRecord& font, int glyphNumber);
 // Width and height of all 36 glyphs from their cells; any byte but a space
 // is a drawn cell.
 void ComputeGlyphExtents(FontRecord& font);
+// True when every cell of the glyph is a space.
+bool IsBlankGlyph(const Glyph& glyph);
 
 // Store and load the record as a file. A failure ends the program with the
 // runtime error report. Writing replaces the file through a temporary file
@@ -95,3 +99,6 @@ void ReadFontFile(FontRecord& font, const std::string& path);
 // The file name part of a path, without directory and extension, cut to 8
 // characters: "fonts/BLOCK.VFT" gives "BLOCK".
 std::string FileBaseName(std::string_view path);
+
+// A name as the editor keeps it (padded to its capacity), without the padding.
+std::string WithoutTrailingSpaces(std::string_view text);

@@ -30,14 +30,7 @@ void PutWord(std::vector<uint8_t>& out, uint16_t value) {
 }
 
 std::string ExportName(const FontRecord& font) {
-  std::string name = TextOf(font.fontName);
-  size_t last = name.find_last_not_of(' ');
-  name.resize(last == std::string::npos ? 0 : last + 1);
-  return name.substr(0, kTdfNameCapacity);
-}
-
-char GlyphChar(int glyphNumber) {
-  return static_cast<char>(glyphNumber <= 26 ? 'A' + glyphNumber - 1 : '0' + glyphNumber - 27);
+  return WithoutTrailingSpaces(TextOf(font.fontName)).substr(0, kTdfNameCapacity);
 }
 
 uint8_t StreamByte(uint8_t ch) {
@@ -61,13 +54,6 @@ bool HoldsStreamByte(const Glyph& glyph) {
     }
   }
   return false;
-}
-
-bool IsBlank(const Glyph& glyph) {
-  for (uint8_t ch : glyph.cells) {
-    if (ch != kBlankCell) return false;
-  }
-  return true;
 }
 
 void WriteGlyph(const Glyph& glyph, std::vector<uint8_t>& data) {
@@ -94,9 +80,9 @@ GlyphBlock WriteGlyphs(const FontRecord& font) {
   block.offsets.fill(kTdfNoGlyph);
   for (int glyphNumber = 1; glyphNumber <= kGlyphCount; ++glyphNumber) {
     const Glyph& glyph = GlyphOf(font, glyphNumber);
-    if (IsBlank(glyph)) continue;
+    if (IsBlankGlyph(glyph)) continue;
     auto offset = static_cast<uint16_t>(block.data.size());
-    char ch = GlyphChar(glyphNumber);
+    char ch = GlyphCharacter(glyphNumber);
     block.offsets[ch - '!'] = offset;
     if (glyphNumber <= 26) block.offsets[ch - 'A' + 'a' - '!'] = offset;
     WriteGlyph(glyph, block.data);
@@ -111,7 +97,7 @@ std::vector<uint8_t> ExportTdfFont(const FontRecord& font, std::vector<std::stri
   ComputeGlyphExtents(measured);
   std::string changed;
   for (int glyphNumber = 1; glyphNumber <= kGlyphCount; ++glyphNumber) {
-    if (HoldsStreamByte(GlyphOf(measured, glyphNumber))) changed += GlyphChar(glyphNumber);
+    if (HoldsStreamByte(GlyphOf(measured, glyphNumber))) changed += GlyphCharacter(glyphNumber);
   }
   if (!changed.empty())
     report.push_back("cells of byte 0 written as 255 and of byte 13 as 14 in " + changed);

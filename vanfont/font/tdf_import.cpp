@@ -36,10 +36,6 @@ std::string PaddedTo(std::string text, size_t capacity) {
   return text.substr(0, capacity);
 }
 
-char GlyphChar(int glyphNumber) {
-  return static_cast<char>(glyphNumber <= 26 ? 'A' + glyphNumber - 1 : '0' + glyphNumber - 27);
-}
-
 // The TDF glyph for one editor glyph: the character itself, or for a letter
 // its lower case when the upper case is missing.
 const TdfGlyph* SourceGlyph(const TdfFont& font, char ch, Losses& losses) {
@@ -86,7 +82,7 @@ bool CopyCells(const TdfFont& font, const TdfGlyph& source, int outlineStyle, Gl
 
 void ImportGlyph(const TdfFont& font, int glyphNumber, int outlineStyle, FontRecord& record,
                  Losses& losses) {
-  char ch = GlyphChar(glyphNumber);
+  char ch = GlyphCharacter(glyphNumber);
   const TdfGlyph* source = SourceGlyph(font, ch, losses);
   if (source == nullptr) return;
   if (CopyCells(font, *source, outlineStyle, GlyphOf(record, glyphNumber))) losses.cut += ch;

@@ -13,11 +13,6 @@
 
 namespace {
 
-std::string WithoutTrailingSpaces(const std::string& text) {
-  size_t end = text.find_last_not_of(' ');
-  return end == std::string::npos ? std::string() : text.substr(0, end + 1);
-}
-
 // The path from `/`, so that a save reaches the file from any folder.
 std::string FullPath(const std::string& path) {
   if (!path.empty() && path[0] == '/') return path;

@@ -89,11 +89,6 @@ void EditFields(SaveFields& fields) {
   } while (exitKey != kEsc);
 }
 
-std::string WithoutTrailingSpaces(const std::string& text) {
-  size_t end = text.find_last_not_of(' ');
-  return end == std::string::npos ? std::string() : text.substr(0, end + 1);
-}
-
 }  // namespace
 
 void SaveDialog() {
