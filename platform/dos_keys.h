@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+constexpr uint8_t kCtrlC = 3;
 constexpr uint8_t kBackspace = 8;
 constexpr uint8_t kTab = 9;
 constexpr uint8_t kEnter = 13;

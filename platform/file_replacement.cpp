@@ -217,3 +217,13 @@ void FileReplacement::Abandon() {
   temporary_.clear();
   kind_ = Kind::kNone;
 }
+
+bool FileReplacement::WriteAll(std::span<const uint8_t> bytes) {
+  while (!bytes.empty()) {
+    ssize_t written = ::write(fd_, bytes.data(), bytes.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written < 0) return false;
+    bytes = bytes.subspan(static_cast<size_t>(written));
+  }
+  return true;
+}

@@ -6,6 +6,8 @@
 // new file, or an owner that cannot be kept: then the target is written in place.
 #pragma once
 
+#include <cstdint>
+#include <span>
 #include <string>
 
 class FileReplacement {
@@ -24,6 +26,9 @@ class FileReplacement {
   void Create(const std::string& fileName, ReadOnlyTarget readOnly = ReadOnlyTarget::kRefused);
   // The descriptor to write the content to; -1 when nothing is open.
   int Descriptor() const { return fd_; }
+  // Writes all of `bytes` to the content, riding out partial writes and
+  // signals; false, with errno set, when a write fails.
+  bool WriteAll(std::span<const uint8_t> bytes);
   // True when the content goes straight into the target.
   bool InPlace() const { return kind_ == Kind::kInPlace; }
   // Puts the new content in place of the target (synced, with the old mode

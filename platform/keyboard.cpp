@@ -22,8 +22,6 @@
 
 namespace {
 
-constexpr uint8_t kCtrlC = 3;
-
 void (*ctrlCPressed)() = nullptr;
 
 // Hands out a DOS key as one or two ReadKey results.

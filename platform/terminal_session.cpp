@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "platform/cp437.h"
+#include "platform/dos_keys.h"
 #include "platform/enlarge_request.h"
 #include "platform/pc_colours.h"
 #include "platform/terminal_session.h"
@@ -45,8 +46,6 @@ constexpr int kRestoringSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGSEGV,
 // DECSCUSR shapes: the PC's blinking underline, and the tall block of field editing.
 constexpr int kUnderlineCursorStyle = 3;
 constexpr int kBlockCursorStyle = 1;
-
-constexpr int kCtrlC = 3;
 
 enum class ColourScheme {
   kSixteen,  // 16 foregrounds as colours: pairs 1..128

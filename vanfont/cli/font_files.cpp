@@ -20,16 +20,6 @@ std::string SystemError(const std::string& what, const std::string& path) {
   return what + " " + path + ": " + std::strerror(errno);
 }
 
-bool WriteAll(int fd, std::span<const uint8_t> bytes) {
-  while (!bytes.empty()) {
-    ssize_t written = ::write(fd, bytes.data(), bytes.size());
-    if (written < 0 && errno == EINTR) continue;
-    if (written < 0) return false;
-    bytes = bytes.subspan(static_cast<size_t>(written));
-  }
-  return true;
-}
-
 // What a failed create, write or rename left in the I/O status, in words.
 std::string IoCodeText(int code) {
   switch (code) {
@@ -95,7 +85,7 @@ bool SaveFileBytes(const std::string& path, std::span<const uint8_t> bytes, std:
   TakeIoStatus();
   FileReplacement file;
   file.Create(path, FileReplacement::ReadOnlyTarget::kReplaced);
-  if (PeekIoStatus() == 0 && !WriteAll(file.Descriptor(), bytes)) {
+  if (PeekIoStatus() == 0 && !file.WriteAll(bytes)) {
     error = SystemError("cannot write", path);
     file.Abandon();
     TakeIoStatus();

@@ -32,20 +32,6 @@ void HaltOnIoFailure() {
   if (int code = TakeIoStatus(); code != 0) HaltWithRuntimeError(code);
 }
 
-// Writes all of `size` bytes, riding out partial writes and signals.
-bool WriteAll(int fd, const uint8_t* bytes, size_t size) {
-  while (size > 0) {
-    ssize_t written = ::write(fd, bytes, size);
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    bytes += written;
-    size -= static_cast<size_t>(written);
-  }
-  return true;
-}
-
 void CreateNewVersion(FileReplacement& file, const std::string& fileName) {
   for (int attempt = 0; attempt < kCreateAttempts; ++attempt) {
     TakeIoStatus();
@@ -82,7 +68,7 @@ void WriteFontFile(FontRecord& font, const std::string& fileName) {
   FileReplacement file;
   CreateNewVersion(file, fileName);
   const auto* bytes = reinterpret_cast<const uint8_t*>(&font);
-  if (!WriteAll(file.Descriptor(), bytes, sizeof font)) {
+  if (!file.WriteAll({bytes, sizeof font})) {
     int error = errno;
     file.Abandon();
     Fail(error, FileOperation::kWrite);
