@@ -14,12 +14,6 @@ namespace {
 // fits well below this; anything larger is not a font, and /dev/zero ends.
 constexpr size_t kMaxFontFileSize = size_t{4} * 1024 * 1024;
 constexpr size_t kReadChunk = size_t{64} * 1024;
-constexpr char kTdfHeader[] = "\x13TheDraw FONTS file\x1a";
-
-bool IsTdf(const std::vector<uint8_t>& bytes) {
-  size_t length = sizeof kTdfHeader - 1;
-  return bytes.size() >= length && std::memcmp(bytes.data(), kTdfHeader, length) == 0;
-}
 
 FontLoadResult LoadRecord(const std::vector<uint8_t>& bytes, int fontNumber) {
   FontLoadResult result;
@@ -63,6 +57,6 @@ FontLoadResult LoadBannerFont(const std::string& path, int fontNumber, int outli
   if (file.bad()) return FontLoadResult{{}, {}, "cannot be read"};
   if (bytes.size() > kMaxFontFileSize)
     return FontLoadResult{{}, {}, "is too large for a font file"};
-  if (IsTdf(bytes)) return LoadTdf(bytes, fontNumber, outlineStyle);
+  if (HasTdfFileId(bytes)) return LoadTdf(bytes, fontNumber, outlineStyle);
   return LoadRecord(bytes, fontNumber);
 }

@@ -9,10 +9,13 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <span>
 
 #include "platform/file_replacement.h"
 #include "platform/io_status.h"
 #include "vanfont/font/tdf_import.h"
+#include "vanfont/font/tdf_layout.h"
+#include "vanfont/font/tdf_reader.h"
 
 namespace {
 
@@ -39,9 +42,9 @@ std::string IoCodeText(int code) {
 
 bool IsTdfFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
-  char id[20] = {};
-  in.read(id, sizeof id);
-  return in.gcount() == sizeof id && std::memcmp(id, "\x13TheDraw FONTS file\x1a", sizeof id) == 0;
+  uint8_t id[sizeof kTdfFileId] = {};
+  in.read(reinterpret_cast<char*>(id), sizeof id);
+  return HasTdfFileId(std::span<const uint8_t>(id, static_cast<size_t>(in.gcount())));
 }
 
 bool ReadVftFile(const std::string& path, FontRecord& font, std::string& error) {

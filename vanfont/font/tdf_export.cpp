@@ -90,23 +90,8 @@ GlyphBlock WriteGlyphs(const FontRecord& font) {
   return block;
 }
 
-}  // namespace
-
-std::vector<uint8_t> ExportTdfFont(const FontRecord& font, std::vector<std::string>& report) {
-  FontRecord measured = font;
-  ComputeGlyphExtents(measured);
-  std::string changed;
-  for (int glyphNumber = 1; glyphNumber <= kGlyphCount; ++glyphNumber) {
-    if (HoldsStreamByte(GlyphOf(measured, glyphNumber))) changed += GlyphCharacter(glyphNumber);
-  }
-  if (!changed.empty())
-    report.push_back("cells of byte 0 written as 255 and of byte 13 as 14 in " + changed);
-  return ExportTdfFont(measured);
-}
-
-std::vector<uint8_t> ExportTdfFont(const FontRecord& font) {
-  FontRecord measured = font;
-  ComputeGlyphExtents(measured);
+// The file of a font whose extents are measured.
+std::vector<uint8_t> ExportMeasured(const FontRecord& measured) {
   GlyphBlock block = WriteGlyphs(measured);
   std::string name = ExportName(measured);
 
@@ -123,4 +108,27 @@ std::vector<uint8_t> ExportTdfFont(const FontRecord& font) {
   for (uint16_t offset : block.offsets) PutWord(out, offset);
   PutBytes(out, block.data);
   return out;
+}
+
+FontRecord Measured(const FontRecord& font) {
+  FontRecord measured = font;
+  ComputeGlyphExtents(measured);
+  return measured;
+}
+
+}  // namespace
+
+std::vector<uint8_t> ExportTdfFont(const FontRecord& font, std::vector<std::string>& report) {
+  FontRecord measured = Measured(font);
+  std::string changed;
+  for (int glyphNumber = 1; glyphNumber <= kGlyphCount; ++glyphNumber) {
+    if (HoldsStreamByte(GlyphOf(measured, glyphNumber))) changed += GlyphCharacter(glyphNumber);
+  }
+  if (!changed.empty())
+    report.push_back("cells of byte 0 written as 255 and of byte 13 as 14 in " + changed);
+  return ExportMeasured(measured);
+}
+
+std::vector<uint8_t> ExportTdfFont(const FontRecord& font) {
+  return ExportMeasured(Measured(font));
 }

@@ -36,10 +36,6 @@ uint16_t Word(Bytes bytes, size_t at) {
 
 char CharOf(int index) { return static_cast<char>(kTdfFirstChar + index); }
 
-bool HasFileId(Bytes bytes) {
-  return bytes.size() >= kHeaderSize && std::memcmp(bytes.data(), kTdfFileId, kHeaderSize) == 0;
-}
-
 bool HasRecordMarker(Bytes bytes, size_t at) {
   if (bytes.size() - at < sizeof kTdfRecordMarker) return false;
   return std::memcmp(bytes.data() + at, kTdfRecordMarker, sizeof kTdfRecordMarker) == 0;
@@ -305,9 +301,13 @@ void ReadRecords(Bytes bytes, TdfBundle& bundle) {
 
 }  // namespace
 
+bool HasTdfFileId(std::span<const uint8_t> bytes) {
+  return bytes.size() >= kHeaderSize && std::memcmp(bytes.data(), kTdfFileId, kHeaderSize) == 0;
+}
+
 TdfReadResult ReadTdfBytes(std::span<const uint8_t> bytes) {
   TdfReadResult result;
-  if (!HasFileId(bytes)) {
+  if (!HasTdfFileId(bytes)) {
     result.error = "not a TDF font file";
     return result;
   }

@@ -21,5 +21,8 @@ struct TdfReadResult {
   std::string error;  // empty on success; the system's sentence when the file cannot be read
 };
 
+// True when the bytes open with the file id every .TDF file starts with.
+bool HasTdfFileId(std::span<const uint8_t> bytes);
+
 TdfReadResult ReadTdfBytes(std::span<const uint8_t> bytes);
 TdfReadResult ReadTdfFile(const std::string& path);
