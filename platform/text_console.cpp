@@ -88,6 +88,10 @@ void TextConsole::PutGlyph(uint8_t ch) {
   AdvanceCursor();
 }
 
+void TextConsole::PutGlyphs(std::string_view glyphs) {
+  for (char ch : glyphs) PutGlyph(static_cast<uint8_t>(ch));
+}
+
 void TextConsole::Write(uint8_t ch) {
   switch (ch) {
     case 7:

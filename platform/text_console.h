@@ -67,6 +67,9 @@ class TextConsole {
   void WriteLine(std::string_view text = {});
   // Stores the byte as a glyph (no control action), then advances like Write.
   void PutGlyph(uint8_t ch);
+  // PutGlyph for every byte: texts that come from files and names, which must
+  // not move the cursor or ring.
+  void PutGlyphs(std::string_view glyphs);
 
   // Every 7 written adds one; the presenter rings the terminal's bell for it.
   int BellCount() const { return bellCount_; }

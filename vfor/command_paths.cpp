@@ -49,7 +49,7 @@ void EndOnMissingInput() {
 // The name as glyphs: a byte of it never acts on the console.
 void WriteProgressLine(std::string_view text, const std::string& fileName) {
   Console().Write(text);
-  PutGlyphs(Utf8ToCp437(fileName));
+  Console().PutGlyphs(Utf8ToCp437(fileName));
   Console().WriteLine("...");
 }
 

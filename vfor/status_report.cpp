@@ -101,7 +101,7 @@ void DrawStatusScreen(std::string_view message) {
   CO(12, 't');
   SWrite("\r\n");
   SWrite(kStatusLabel);
-  PutGlyphs(KeepStart(Utf8ToCp437(message), kStatusRoom));
+  Console().PutGlyphs(KeepStart(Utf8ToCp437(message), kStatusRoom));
   SWrite("\r\n");
   CO(7, 't');
 }
@@ -109,10 +109,6 @@ void DrawStatusScreen(std::string_view message) {
 void ReportStatus(std::string_view message) {
   DrawStatusScreen(message);
   EndProgram(0);
-}
-
-void PutGlyphs(std::string_view glyphs) {
-  for (char ch : glyphs) Console().PutGlyph(static_cast<uint8_t>(ch));
 }
 
 // One line per message reads as the table it is.

@@ -10,8 +10,5 @@ void ShowHelpScreen();
 void DrawStatusScreen(std::string_view message);
 // DrawStatusScreen, then the program ends with exit code 0.
 [[noreturn]] void ReportStatus(std::string_view message);
-// Puts the bytes on the console as glyphs, one column each, at the cursor:
-// file names are shown this way, so no byte of a name acts as a command.
-void PutGlyphs(std::string_view glyphs);
 // The message that a conversion reports for a nonzero I/O failure code.
 const char* MessageForIoCode(int code);

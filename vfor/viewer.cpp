@@ -18,7 +18,6 @@
 #include "platform/program_exit.h"
 #include "platform/text_console.h"
 #include "screen/vforlib.h"
-#include "vfor/status_report.h"
 
 namespace {
 
@@ -62,7 +61,7 @@ void DrawTitleBar(const std::string& title) {
   CO(15, 't');
   SGotoXY(kFileNameColumn, 1);
   std::string glyphs = Utf8ToCp437(title);
-  PutGlyphs(std::string_view(glyphs).substr(0, kLongestFileName));
+  Console().PutGlyphs(std::string_view(glyphs).substr(0, kLongestFileName));
 }
 
 // The row enters on the window's bottom line; the 80th cell carries the

@@ -124,7 +124,7 @@ void FunctionKeyLegend() {
 void ShowFontName() {
   SetColours(0, 7);
   WriteAt(50, 2, "-= ");
-  WriteGlyphs(TextOf(Font().fontName));
+  Console().PutGlyphs(TextOf(Font().fontName));
   Console().Write(" =-");
 }
 

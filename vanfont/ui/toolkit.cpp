@@ -59,13 +59,9 @@ void WriteAt(int column, int row, std::string_view text) {
   Console().Write(text);
 }
 
-void WriteGlyphs(std::string_view text) {
-  for (char ch : text) Console().PutGlyph(static_cast<uint8_t>(ch));
-}
-
 void WriteGlyphsAt(int column, int row, std::string_view text) {
   Console().GotoXY(column, row);
-  WriteGlyphs(text);
+  Console().PutGlyphs(text);
 }
 
 void DrawBox(BoxRect box, const BoxStyle& style) {

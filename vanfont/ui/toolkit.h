@@ -28,7 +28,6 @@ std::string RepeatChar(int count, uint8_t ch);
 void WriteAt(int column, int row, std::string_view text);
 // Writes every byte as its glyph, control codes included: for texts that
 // come from files, which must not move the cursor or ring.
-void WriteGlyphs(std::string_view text);
 void WriteGlyphsAt(int column, int row, std::string_view text);
 
 // A box on the console: columns and rows, counted from 1, edges included.
