@@ -10,11 +10,10 @@
 
 namespace {
 constexpr size_t kBufferSize = 64 * 1024;
+}  // namespace
 
 // Opens without waiting (a FIFO or device put where the file was found would
-// block a plain open for ever), then reads as usual. A FIFO or device is no
-// input file: 2, the code of a file that is not there. A folder is left to
-// fail at the read with 5, as it always did.
+// block a plain open for ever), then reads as usual.
 int OpenRegularFile(const std::string& fileName) {
   int fd = ::open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
@@ -33,8 +32,6 @@ int OpenRegularFile(const std::string& fileName) {
   ::close(fd);
   return -1;
 }
-
-}  // namespace
 
 ByteInput::ByteInput(std::span<const uint8_t> bytes) : data_(bytes.data()), length_(bytes.size()) {
   FindStop();

@@ -14,6 +14,12 @@
 
 constexpr uint8_t kEndOfFileByte = 26;
 
+// Opens a file for reading and returns its descriptor, never waiting; or -1
+// with the failure recorded in the I/O status. A FIFO or device is no input
+// file: 2, the code of a file that is not there. A folder opens, and fails at
+// the read with 5, as it always did.
+int OpenRegularFile(const std::string& fileName);
+
 class ByteInput {
  public:
   ByteInput() = default;

@@ -13,6 +13,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/byte_input.h"
 #include "platform/dos_files.h"
 #include "platform/file_replacement.h"
 #include "platform/io_status.h"
@@ -39,20 +40,6 @@ void CreateNewVersion(FileReplacement& file, const std::string& fileName) {
     if (PeekIoStatus() == 0) return;
   }
   HaltOnIoFailure();
-}
-
-// The opened font file, or a halt: a FIFO or device is no font (2) and is
-// never waited for; a folder fails at the read with 5, as it always did.
-int OpenFontForReading(const std::string& path) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) Fail(errno, FileOperation::kOpenForReading);
-  struct stat info;
-  if (::fstat(fd, &info) != 0 || !(S_ISREG(info.st_mode) || S_ISDIR(info.st_mode)))
-    HaltWithRuntimeError(kFileNotFound);
-  int flags = ::fcntl(fd, F_GETFL);
-  if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0)
-    Fail(errno, FileOperation::kRead);
-  return fd;
 }
 
 }  // namespace
@@ -82,7 +69,8 @@ void WriteFontFile(FontRecord& font, const std::string& fileName) {
 }
 
 void ReadFontFile(FontRecord& font, const std::string& path) {
-  int fd = OpenFontForReading(path);
+  int fd = OpenRegularFile(path);  // a FIFO or device is no font (2) and is never waited for
+  if (fd < 0) HaltOnIoFailure();
   uint8_t bytes[kFontRecordSize];
   size_t got = 0;
   while (got < sizeof bytes) {
