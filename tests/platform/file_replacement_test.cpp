@@ -45,11 +45,6 @@ void WriteText(const FileReplacement& file, const std::string& text) {
 
 class FileReplacementTest : public ::testing::Test {
  protected:
-  void SetUp() override { TakeIoStatus(); }
-  void TearDown() override {
-    TakeIoStatus();
-    FileReplacement::SetUnnamedFilesAvailable(true);
-  }
   TempDir dir_;
 };
 

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 
+#include "platform/file_replacement.h"
 #include "platform/io_status.h"
 #include "platform/keyboard.h"
 #include "platform/text_console.h"
@@ -18,6 +19,7 @@ ProcessStateReset::ProcessStateReset() : startDirectory_(CurrentDirectory()) {}
 void ProcessStateReset::OnTestStart(const testing::TestInfo& /*test*/) {
   Console().Reset();
   TakeIoStatus();
+  FileReplacement::SetUnnamedFilesAvailable(true);
   SetKeySource(nullptr);
   SetKeysRanOutHandler(nullptr);
   Font() = FontRecord{};

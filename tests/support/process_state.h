@@ -11,8 +11,9 @@ class ProcessStateReset : public testing::EmptyTestEventListener {
  public:
   ProcessStateReset();
 
-  // Console, I/O status, key source and its ran-out handler, the font editor's
-  // workspace and font, and the current directory.
+  // Console, I/O status, the file replacement's use of unnamed files, key
+  // source and its ran-out handler, the font editor's workspace and font, and
+  // the current directory.
   void OnTestStart(const testing::TestInfo& test) override;
 
  private:

@@ -86,7 +86,6 @@ TEST(DrawStatusScreen, StatusLineInLightRedUnderTheHelpScreen) {
 // However long the names, the status text ends in '»' where its line end would
 // scroll the console, so the help screen stays on lines 1 to 19.
 TEST(DrawStatusScreen, ALongMessageIsCutAndTheHelpScreenStays) {
-  Console().Reset();
   DrawStatusScreen(std::string(1000, 'n') + " converted to x");
   ExpectHelpScreenOnConsole();
   EXPECT_EQ(ConsoleBytes(Console(), 20), "STATUS: " + std::string(72, 'n'));

@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/text_console.h"
 #include "tests/support/dos_keys.h"
 #include "tests/support/run_program.h"
 #include "tests/support/scripted_keyboard.h"
@@ -41,12 +40,9 @@ std::string FontNameIn(const std::string& bytes) {
 class FontLoading : public ::testing::Test {
  protected:
   void SetUp() override {
-    Console().Reset();
-    ResetWorkspace();
     dir_.WriteFile("fonts/My Long Font Name Here.VFT", FontBytes("LONG"));
     dir_.WriteFile("lower.vft", FontBytes("LOWER"));
   }
-  void TearDown() override { ResetWorkspace(); }
   TempDir dir_;
 };
 
