@@ -8,7 +8,7 @@ namespace {
 
 TEST(BannerTerminalTest, WrapsAtThePaneWidthAndColours) {
   if (!TmuxPane::Available()) GTEST_SKIP() << "tmux is not installed; no real terminal to test in";
-  TmuxPane pane(40, 25, {"LANG=C.UTF-8", "TERM=tmux-256color", "PS1=$ "});
+  TmuxPane pane(40, 25, PaneEnvironment());
   ASSERT_TRUE(pane.Started());
   // HELLO is 29 columns and HI 9: together with a space they pass 40.
   pane.TypeLine("clear && " + ShellQuote(VANBANNER_BINARY) +

@@ -19,10 +19,6 @@
 
 namespace {
 
-std::vector<std::string> PaneEnvironment(const std::string& term = "tmux-256color") {
-  return {"LANG=C.UTF-8", "TERM=" + term, "PS1=$ "};
-}
-
 // 30 numbered rows for the viewer: two pages.
 void WriteThirtyRows(const TempDir& dir) {
   std::ofstream file(dir / "thirty.txt", std::ios::binary);

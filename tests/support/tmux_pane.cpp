@@ -145,3 +145,7 @@ int TmuxPane::ForegroundChild() {
   children >> child;
   return child;
 }
+
+std::vector<std::string> PaneEnvironment(const std::string& term) {
+  return {"LANG=C.UTF-8", "TERM=" + term, "PS1=$ "};
+}

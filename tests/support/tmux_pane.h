@@ -52,3 +52,7 @@ class TmuxPane {
 
 // Quotes a word for sh.
 std::string ShellQuote(const std::string& word);
+
+// The environment the tests' panes run in: a UTF-8 locale, the terminal type
+// `term` and a plain "$ " prompt.
+std::vector<std::string> PaneEnvironment(const std::string& term = "tmux-256color");

@@ -17,7 +17,7 @@ namespace {
 TEST(VanFontTerminal, TitleMenuQuitAndTheFarewellLeftBehind) {
   if (!TmuxPane::Available()) GTEST_SKIP() << "tmux is not installed; no real terminal to test in";
   TempDir dir;
-  TmuxPane pane(80, 25, {"LANG=C.UTF-8", "TERM=tmux-256color", "PS1=$ "});
+  TmuxPane pane(80, 25, PaneEnvironment());
   ASSERT_TRUE(pane.Started());
   pane.TypeLine("cd " + ShellQuote(dir.Path()) + " && clear && " + ShellQuote(VANFONT_BINARY) +
                 "; echo VANFONT-''DONE rc=$?; stty -a >stty.txt");

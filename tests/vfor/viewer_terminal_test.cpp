@@ -70,10 +70,6 @@ class ViewerTerminal : public ::testing::Test {
           << "stty -a lacks " << mode << " (raw mode left behind)";
   }
 
-  static std::vector<std::string> PaneEnvironment() {
-    return {"LANG=C.UTF-8", "TERM=tmux-256color", "PS1=$ "};
-  }
-
   std::string dir_;
 };
 

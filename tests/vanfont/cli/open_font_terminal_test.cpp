@@ -63,7 +63,7 @@ TEST(OpenFontTerminal, TdfFontOpensAndSavesBesideIt) {
   const std::vector<std::string> rowsOfA = PanelRowsOfA(medium);
   ASSERT_GE(rowsOfA.size(), 3u);
 
-  TmuxPane pane(80, 25, {"LANG=C.UTF-8", "TERM=tmux-256color", "PS1=$ "});
+  TmuxPane pane(80, 25, PaneEnvironment());
   ASSERT_TRUE(pane.Started());
   pane.TypeLine("cd " + ShellQuote(dir.Path()) + " && clear && " + ShellQuote(VANFONT_BINARY) +
                 " FONTS.TDF --font 4; echo VANFONT-''DONE rc=$?");

@@ -77,6 +77,14 @@ class BrowserTerminal : public ::testing::Test {
     temp_.WriteFile("fonts/BLOCK.VFT", BlockFontBytes());
   }
 
+  // The panes' usual environment with HOME at the temporary folder, as
+  // NumberIn takes it.
+  std::vector<std::string> EnvironmentWithHome() const {
+    std::vector<std::string> environment = PaneEnvironment();
+    environment.push_back("HOME=" + temp_.Path());
+    return environment;
+  }
+
   // Starts vanfont in the temporary folder, walks into "fonts" and loads
   // BLOCK.VFT from there; the main menu is back afterwards.
   void LoadBlockFont(TmuxPane& pane) {
@@ -112,7 +120,7 @@ class BrowserTerminal : public ::testing::Test {
 // The path the browser returns is whole: the font is read after the browser
 // went back to the start folder.
 TEST_F(BrowserTerminal, LoadAFontFromAFolderBelow) {
-  TmuxPane pane(80, 25, {"LANG=C.UTF-8", "TERM=tmux-256color", "PS1=$ ", "HOME=" + temp_.Path()});
+  TmuxPane pane(80, 25, EnvironmentWithHome());
   LoadBlockFont(pane);
   std::vector<std::string> screen = pane.Screen();
   ASSERT_EQ(screen.size(), 25u);
@@ -121,7 +129,7 @@ TEST_F(BrowserTerminal, LoadAFontFromAFolderBelow) {
 }
 
 TEST_F(BrowserTerminal, SeeTheLoadedGlyphInTheEditor) {
-  TmuxPane pane(80, 25, {"LANG=C.UTF-8", "TERM=tmux-256color", "PS1=$ ", "HOME=" + temp_.Path()});
+  TmuxPane pane(80, 25, EnvironmentWithHome());
   LoadBlockFont(pane);
   // Edit, glyph A: X and Y at columns 52 and 53 of line 6, Z at 54 of line 7,
   // right of the panel's solid left side.

@@ -14,10 +14,6 @@
 
 namespace {
 
-std::vector<std::string> PaneEnvironment() {
-  return {"LANG=C.UTF-8", "TERM=tmux-256color", "PS1=$ "};
-}
-
 TEST(EditorSaveTerminal, DrawSaveQuitThenTheFileHoldsTheGlyph) {
   if (!TmuxPane::Available()) GTEST_SKIP() << "tmux is not installed; no real terminal to test in";
   TempDir dir;
