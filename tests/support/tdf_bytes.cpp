@@ -1,5 +1,7 @@
 #include "tests/support/tdf_bytes.h"
 
+#include <span>
+
 std::string TdfFileId() { return std::string("\x13TheDraw FONTS file\x1a", 20); }
 
 size_t TdfOffsetPosition(char ch) { return 25 + 2 * static_cast<size_t>(ch - '!'); }
@@ -31,4 +33,9 @@ std::string TdfFile(const std::vector<TdfRecordBytes>& records) {
   std::string bytes = TdfFileId();
   for (const TdfRecordBytes& record : records) bytes += TdfRecord(record);
   return bytes;
+}
+
+TdfReadResult Read(const std::string& bytes) {
+  return ReadTdfBytes(
+      std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
 }

@@ -1,12 +1,14 @@
 // Small .TDF files built in tests from a few glyph streams, so that each case
 // shows the bytes that matter: the header is made, the glyph streams and the
-// offsets are given.
+// offsets are given. Such a string is read back by Read.
 #pragma once
 
 #include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
+
+#include "vanfont/font/tdf_reader.h"
 
 struct TdfRecordBytes {
   std::string name = "Test";
@@ -28,3 +30,7 @@ size_t TdfOffsetPosition(char ch);
 // Offset of the block size in a record, and of its glyph data.
 constexpr size_t kTdfBlockSizePosition = 23;
 constexpr size_t kTdfGlyphDataPosition = 213;
+
+// The reader's result for a file held in a string, as the functions above
+// build them.
+TdfReadResult Read(const std::string& bytes);

@@ -7,14 +7,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "tests/support/corpus.h"
 #include "tests/support/tdf_bytes.h"
+#include "tests/support/temp_dir.h"
 #include "vanfont/font/tdf_import.h"
 #include "vanfont/font/tdf_outline.h"
 #include "vanfont/font/tdf_reader.h"
@@ -22,11 +21,6 @@
 namespace {
 
 using Bytes = std::vector<uint8_t>;
-
-Bytes FileBytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
 
 Bytes BuiltBundle() {
   using namespace std::string_literals;
@@ -119,8 +113,10 @@ TEST(TdfDamage, DamagedFilesNeverCrash) {
   std::vector<std::pair<std::string, Bytes>> files = {{"built bundle", BuiltBundle()}};
   const std::filesystem::path folder = CorpusPath("tdf");
   if (std::filesystem::exists(folder)) {
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-      files.emplace_back(entry.path().filename().string(), FileBytes(entry.path()));
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+      std::string bytes = ReadWholeFile(entry.path().string());
+      files.emplace_back(entry.path().filename().string(), Bytes(bytes.begin(), bytes.end()));
+    }
   }
   std::mt19937 random(17);
   for (const auto& [fileName, original] : files) {

@@ -19,13 +19,6 @@ namespace {
 
 using namespace std::string_literals;
 
-TdfReadResult Read(const std::string& bytes) {
-  return ReadTdfBytes(
-      std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
-}
-
-TdfReadResult Read(const std::vector<uint8_t>& bytes) { return ReadTdfBytes(bytes); }
-
 std::string Dump(const FontRecord& font, char ch) {
   GlyphCells cells;
   CopyGlyphCells(font, GlyphIndex(ch), cells);
@@ -144,7 +137,7 @@ void ExpectSameGlyphs(const FontRecord& original, const FontRecord& back) {
 }
 
 FontRecord RoundTrip(const FontRecord& font) {
-  TdfReadResult result = Read(ExportTdfFont(font));
+  TdfReadResult result = ReadTdfBytes(ExportTdfFont(font));
   EXPECT_EQ(result.error, "");
   EXPECT_TRUE(result.bundle.warnings.empty());
   std::vector<std::string> report;

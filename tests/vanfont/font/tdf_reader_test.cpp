@@ -16,11 +16,6 @@
 
 namespace {
 
-TdfReadResult Read(const std::string& bytes) {
-  return ReadTdfBytes(
-      std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
-}
-
 // Rows of characters joined by '|'.
 std::string Characters(const TdfGlyph& glyph) {
   std::string dump;
