@@ -13,13 +13,12 @@ void ByteOutput::Create(const std::string& fileName) {
   if (memory_) return;
   used_ = 0;
   file_.Create(fileName);
-  fd_ = file_.Descriptor();
 }
 
 void ByteOutput::Flush() {
   size_t done = 0;
   while (done < used_ && PeekIoStatus() == 0) {
-    ssize_t wrote = ::write(fd_, buffer_ + done, used_ - done);
+    ssize_t wrote = ::write(file_.Descriptor(), buffer_ + done, used_ - done);
     if (wrote > 0) {
       done += static_cast<size_t>(wrote);
     } else if (wrote < 0 && errno == EINTR) {
@@ -33,7 +32,7 @@ void ByteOutput::Flush() {
 
 void ByteOutput::Close() {
   if (memory_) return;
-  if (fd_ < 0) {
+  if (!IsOpen()) {
     RecordIoStatus(kFileNotOpen);
     return;
   }
@@ -42,5 +41,4 @@ void ByteOutput::Close() {
     file_.Commit();
   else
     file_.Abandon();
-  fd_ = -1;
 }

@@ -27,7 +27,7 @@ class ByteOutput {
   // is recorded by then. Closing a file that is not open records 103.
   void Close();
   // True between a successful Create and the Close.
-  bool IsOpen() const { return fd_ >= 0; }
+  bool IsOpen() const { return file_.Descriptor() >= 0; }
 
   void Write(uint8_t byte) {
     if (memory_) {
@@ -35,7 +35,7 @@ class ByteOutput {
       return;
     }
     if (used_ == sizeof buffer_) Flush();
-    if (fd_ >= 0 && PeekIoStatus() == 0) buffer_[used_++] = byte;
+    if (IsOpen() && PeekIoStatus() == 0) buffer_[used_++] = byte;
   }
   void Write(std::string_view text) {
     if (memory_) {
@@ -50,7 +50,6 @@ class ByteOutput {
 
   std::string* memory_ = nullptr;
   FileReplacement file_;
-  int fd_ = -1;
   size_t used_ = 0;
   uint8_t buffer_[16 * 1024];
 };
