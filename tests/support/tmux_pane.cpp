@@ -53,8 +53,7 @@ TmuxPane::TmuxPane(int columns, int lines, const std::vector<std::string>& envir
   for (const std::string& entry : environment) shell += " " + ShellQuote(entry);
   shell += " sh";
   Run(command + " " + ShellQuote(shell) + " && echo started");
-  socketPath_ = Run("display -p '#{socket_path}'");
-  while (!socketPath_.empty() && socketPath_.back() == '\n') socketPath_.pop_back();
+  socketPath_ = Format("#{socket_path}");
   started_ = Run("has-session && echo alive").find("alive") != std::string::npos;
 }
 
@@ -93,14 +92,21 @@ std::vector<std::string> TmuxPane::Screen(bool colours, int history) {
   return lines;
 }
 
-bool TmuxPane::WaitFor(const std::string& text) {
+bool TmuxPane::PollUntil(const std::function<bool()>& done) {
   auto deadline = std::chrono::steady_clock::now() + kLongestWait;
   for (;;) {
-    for (const std::string& line : Screen())
-      if (line.find(text) != std::string::npos) return true;
+    if (done()) return true;
     if (std::chrono::steady_clock::now() > deadline) return false;
     std::this_thread::sleep_for(kPollInterval);
   }
+}
+
+bool TmuxPane::WaitFor(const std::string& text) {
+  return PollUntil([&] {
+    for (const std::string& line : Screen())
+      if (line.find(text) != std::string::npos) return true;
+    return false;
+  });
 }
 
 std::string TmuxPane::Format(const std::string& format) {
@@ -110,35 +116,22 @@ std::string TmuxPane::Format(const std::string& format) {
 }
 
 bool TmuxPane::WaitForFormat(const std::string& format, const std::string& value) {
-  auto deadline = std::chrono::steady_clock::now() + kLongestWait;
-  for (;;) {
-    if (Format(format) == value) return true;
-    if (std::chrono::steady_clock::now() > deadline) return false;
-    std::this_thread::sleep_for(kPollInterval);
-  }
+  return PollUntil([&] { return Format(format) == value; });
 }
 
 bool TmuxPane::WaitUntilInputRead() {
   int tty = open(Format("#{pane_tty}").c_str(), O_RDONLY | O_NOCTTY | O_NONBLOCK);
   if (tty < 0) return false;
-  auto deadline = std::chrono::steady_clock::now() + kLongestWait;
-  bool read = false;
-  for (;;) {
+  bool read = PollUntil([tty] {
     int unread = 0;
-    if (ioctl(tty, FIONREAD, &unread) == 0 && unread == 0) {
-      read = true;
-      break;
-    }
-    if (std::chrono::steady_clock::now() > deadline) break;
-    std::this_thread::sleep_for(kPollInterval);
-  }
+    return ioctl(tty, FIONREAD, &unread) == 0 && unread == 0;
+  });
   close(tty);
   return read;
 }
 
 int TmuxPane::ForegroundChild() {
-  std::string shell = Run("display -p '#{pane_pid}'");
-  int shellPid = std::atoi(shell.c_str());
+  int shellPid = std::atoi(Format("#{pane_pid}").c_str());
   std::ifstream children("/proc/" + std::to_string(shellPid) + "/task/" + std::to_string(shellPid) +
                          "/children");
   int child = 0;

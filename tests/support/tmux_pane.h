@@ -3,6 +3,7 @@
 // read the screen back, waiting on the screen's content with a bounded poll.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,8 @@ class TmuxPane {
 
  private:
   std::string Run(const std::string& arguments);
+  // Asks `done` every 20 ms for at most 10 s; true once it says so.
+  bool PollUntil(const std::function<bool()>& done);
 
   std::string socket_;
   std::string socketPath_;
