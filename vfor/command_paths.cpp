@@ -22,11 +22,12 @@
 namespace {
 
 constexpr uint64_t kMinimumFreeKilobytes = 17;
+constexpr const char* kInputNotFound = "Input File Could Not Be Found!";
 
 // The file to read: the name as typed, or where PATH has it.
 std::string FindInputFile(const std::string& inputFile) {
   std::optional<std::string> found = SearchPath(inputFile, std::getenv("PATH"));
-  if (!found) ReportStatus("Input File Could Not Be Found!");
+  if (!found) ReportStatus(kInputNotFound);
   return *found;
 }
 
@@ -35,15 +36,13 @@ void TestFreeSpace() {
     ReportStatus("Not Enough DiskSpace To Save File.");
 }
 
+// A FIFO or device put where the search found a file is refused at the open
+// with code 2, and reported as the search reports a missing file; any other
+// failure stays recorded for the caller.
 void ReadScreenFile(const std::string& foundFile, const ScreenFormat& format,
                     ScreenBuffer& screen) {
   format.readFile(foundFile, screen);
-}
-
-// A FIFO or device put where the search found a file is refused at the open
-// with code 2, and reported as the search reports a missing file.
-void EndOnMissingInput() {
-  if (PeekIoStatus() == kFileNotFound) ReportStatus("Input File Could Not Be Found!");
+  if (PeekIoStatus() == kFileNotFound) ReportStatus(kInputNotFound);
 }
 
 // The name as glyphs: a byte of it never acts on the console.
@@ -54,7 +53,6 @@ void WriteProgressLine(std::string_view text, const std::string& fileName) {
 }
 
 void EndOnReadFailure() {
-  EndOnMissingInput();
   if (TakeIoStatus() != 0) ReportStatus(MessageForIoCode(kDiskReadError));
 }
 
@@ -66,7 +64,6 @@ void RunView(ScreenBuffer& screen, const std::string& inputFile, const std::stri
   if (!format) ReportStatus("File Format Type Incorrectly Specified!");
   std::string found = FindInputFile(inputFile);
   ReadScreenFile(found, *format, screen);
-  EndOnMissingInput();
   ViewScreen(inputFile, screen);
   EndProgram(0);
 }
