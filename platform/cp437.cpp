@@ -55,24 +55,17 @@ constexpr char kCutAtStart = static_cast<char>(0xAE);  // «
 
 using GlyphByte = std::pair<char32_t, uint8_t>;
 
-// Bytes 128..255 by glyph, for a binary search; built once.
-const std::array<GlyphByte, 128>& UpperHalfByGlyph() {
-  static const std::array<GlyphByte, 128> table = [] {
-    std::array<GlyphByte, 128> sorted{};
-    for (int byte = 128; byte < 256; ++byte)
-      sorted[byte - 128] = {kGlyphs[byte], static_cast<uint8_t>(byte)};
+// Bytes 1..255 by glyph, for a binary search; built once. Byte 0 shows as a
+// space, which is byte 32's.
+const std::array<GlyphByte, 255>& BytesByGlyph() {
+  static const std::array<GlyphByte, 255> table = [] {
+    std::array<GlyphByte, 255> sorted{};
+    for (int byte = 1; byte < 256; ++byte)
+      sorted[byte - 1] = {kGlyphs[byte], static_cast<uint8_t>(byte)};
     std::sort(sorted.begin(), sorted.end());
     return sorted;
   }();
   return table;
-}
-
-// The control bytes' glyphs (1..31) and the house at 127.
-std::optional<uint8_t> LowGlyphByte(char32_t code) {
-  for (int byte = 1; byte < 32; ++byte)
-    if (kGlyphs[byte] == code) return static_cast<uint8_t>(byte);
-  if (kGlyphs[127] == code) return 127;
-  return std::nullopt;
 }
 
 }  // namespace
@@ -96,10 +89,10 @@ void AppendCp437AsUtf8(std::string& out, uint8_t byte) { AppendUtf8(out, Cp437To
 
 std::optional<uint8_t> Cp437FromUnicode(char32_t code) {
   if (code < 0x80) return static_cast<uint8_t>(code);
-  const auto& table = UpperHalfByGlyph();
+  const auto& table = BytesByGlyph();
   const auto* found = std::lower_bound(table.begin(), table.end(), GlyphByte{code, 0});
   if (found != table.end() && found->first == code) return found->second;
-  return LowGlyphByte(code);
+  return std::nullopt;
 }
 
 std::string Utf8ToCp437(std::string_view text) {
