@@ -5,9 +5,8 @@
 #include "platform/file_replacement.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sched.h>
-#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -249,10 +248,7 @@ TEST_F(FileReplacementTest, FolderWithoutWritePermission) {
 TEST_F(FileReplacementTest, FullFileSystemKeepsTheOldFile) {
   std::string mountPoint = dir_.MakeDir("small");
   RunResult result = RunInChild([&] {
-    if (::unshare(CLONE_NEWNS) != 0 ||
-        ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-        ::mount("tmpfs", mountPoint.c_str(), "tmpfs", 0, "size=64k") != 0)
-      _exit(97);
+    if (!MountSmallDisk(mountPoint, "64k")) _exit(97);
     std::string target = mountPoint + "/out.txt";
     std::string old(20000, 'o');
     ByteOutput first;

@@ -1,6 +1,8 @@
 #include "tests/support/working_directory.h"
 
 #include <grp.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -27,4 +29,11 @@ bool BecomeRunner() {
   if (!RunningAsRoot()) return true;
   return ::setgroups(0, nullptr) == 0 && ::setgid(RunnerGid()) == 0 && ::setuid(RunnerUid()) == 0 &&
          ::geteuid() != 0;
+}
+
+bool MountSmallDisk(const std::string& folder, const char* size) {
+  std::string options = std::string("size=") + size;
+  return ::unshare(CLONE_NEWNS) == 0 &&
+         ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+         ::mount("tmpfs", folder.c_str(), "tmpfs", 0, options.c_str()) == 0;
 }

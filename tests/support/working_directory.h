@@ -25,3 +25,8 @@ std::string CurrentDirectory();
 // In a forked child only: become the unprivileged runner (user nobody under
 // root, else stay as we are). False when that failed.
 bool BecomeRunner();
+
+// In a forked child only, as root: mounts a tmpfs of `size` ("64k") at
+// `folder`, in a mount namespace of the child's own: a disk that fills up.
+// False when that failed.
+bool MountSmallDisk(const std::string& folder, const char* size);

@@ -3,8 +3,6 @@
 // which end the program (run in a child) and never cost the old file.
 #include <grp.h>
 #include <gtest/gtest.h>
-#include <sched.h>
-#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -21,6 +19,7 @@
 #include "platform/text_console.h"
 #include "tests/support/run_program.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/working_directory.h"
 #include "vanfont/font/font_record.h"
 
 namespace {
@@ -339,10 +338,7 @@ TEST_F(FontFile, FullDiskKeepsTheOldFile) {
   std::string mountPoint = dir_.MakeDir("disk");
   std::string oldFont = BytesOf(SampleFont("OLD"));
   RunResult outer = RunInChild([&] {
-    if (::unshare(CLONE_NEWNS) != 0 ||
-        ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-        ::mount("tmpfs", mountPoint.c_str(), "tmpfs", 0, "size=16k") != 0)
-      _exit(97);
+    if (!MountSmallDisk(mountPoint, "16k")) _exit(97);
     std::string path = mountPoint + "/FONT.VFT";
     std::ofstream(path, std::ios::binary) << oldFont;
     {
