@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/temp_dir.h"
 #include "tests/support/tmux_pane.h"
 
 namespace {
@@ -24,9 +25,6 @@ class ViewerTerminal : public ::testing::Test {
   void SetUp() override {
     if (!TmuxPane::Available())
       GTEST_SKIP() << "tmux is not installed; no real terminal to test in";
-    char pattern[] = "/tmp/vfor-viewer-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir_ = pattern;
     // 30 rows; row 1 also holds a block (219), a bell (7) and a backspace (8)
     // byte, which must show as their glyphs.
     std::ofstream file(dir_ + "/thirty.txt", std::ios::binary);
@@ -35,10 +33,6 @@ class ViewerTerminal : public ::testing::Test {
       std::snprintf(label, sizeof label, "Row %02d", row);
       file << label << (row == 1 ? " \xDB\x07\x08" : "") << "\r\n";
     }
-  }
-
-  void TearDown() override {
-    if (!dir_.empty()) std::system(("rm -rf " + ShellQuote(dir_)).c_str());
   }
 
   // Runs vfor in the pane (after `prefix`, shell words), then records its exit
@@ -70,7 +64,8 @@ class ViewerTerminal : public ::testing::Test {
           << "stty -a lacks " << mode << " (raw mode left behind)";
   }
 
-  std::string dir_;
+  TempDir temp_;
+  const std::string dir_ = temp_.Path();
 };
 
 TEST_F(ViewerTerminal, PagesKeysAndTheConsoleLeftBehind) {
