@@ -27,7 +27,11 @@ std::string TdfRecord(const TdfRecordBytes& record);
 std::string TdfFile(const std::vector<TdfRecordBytes>& records);
 // Offset of the little-endian offset of `ch` in a record.
 size_t TdfOffsetPosition(char ch);
-// Offset of the block size in a record, and of its glyph data.
+// Where a file's first record starts (after the id); offsets in a record of
+// its type and spacing bytes, of the block size, and of its glyph data.
+constexpr size_t kTdfFirstRecord = 20;
+constexpr size_t kTdfKindPosition = 21;
+constexpr size_t kTdfSpacingPosition = 22;
 constexpr size_t kTdfBlockSizePosition = 23;
 constexpr size_t kTdfGlyphDataPosition = 213;
 

@@ -82,20 +82,27 @@ const Damage kDamages[] = {
      [](Bytes& b, std::mt19937& r) {
        for (unsigned flips = 1 + r() % 8; flips > 0; --flips) b[r() % b.size()] ^= 1u << (r() % 8);
      }},
-    {"block size forged", [](Bytes& b, std::mt19937& r) { PutWord(b, 20 + 23, r() % 65536); }},
+    {"block size forged",
+     [](Bytes& b, std::mt19937& r) {
+       PutWord(b, kTdfFirstRecord + kTdfBlockSizePosition, r() % 65536);
+     }},
     {"offsets forged",
      [](Bytes& b, std::mt19937& r) {
-       for (int n = 0; n < 10; ++n) PutWord(b, 20 + 25 + 2 * (r() % 94), r() % 65536);
+       for (int n = 0; n < 10; ++n) {
+         PutWord(b, kTdfFirstRecord + TdfOffsetPosition(static_cast<char>('!' + r() % 94)),
+                 r() % 65536);
+       }
      }},
     {"type and spacing forged",
      [](Bytes& b, std::mt19937& r) {
-       b[20 + 21] = static_cast<uint8_t>(r() % 4);
-       b[20 + 22] = static_cast<uint8_t>(r());
+       b[kTdfFirstRecord + kTdfKindPosition] = static_cast<uint8_t>(r() % 4);
+       b[kTdfFirstRecord + kTdfSpacingPosition] = static_cast<uint8_t>(r());
      }},
     {"glyph sizes forged",
      [](Bytes& b, std::mt19937& r) {
-       uint16_t offset = static_cast<uint16_t>(b[20 + 25 + 64] | b[20 + 26 + 64] << 8);
-       size_t at = 20 + 213 + offset;
+       size_t ofA = kTdfFirstRecord + TdfOffsetPosition('A');
+       auto offset = static_cast<uint16_t>(b[ofA] | b[ofA + 1] << 8);
+       size_t at = kTdfFirstRecord + kTdfGlyphDataPosition + offset;
        if (offset != 0xFFFF && at + 1 < b.size()) {
          b[at] = static_cast<uint8_t>(r());
          b[at + 1] = static_cast<uint8_t>(r());
@@ -103,7 +110,8 @@ const Damage kDamages[] = {
      }},
     {"glyph ends removed",
      [](Bytes& b, std::mt19937& r) {
-       for (size_t at = 233 + r() % 64; at < b.size(); at += 1 + r() % 16) {
+       size_t data = kTdfFirstRecord + kTdfGlyphDataPosition;
+       for (size_t at = data + r() % 64; at < b.size(); at += 1 + r() % 16) {
          if (b[at] == 0 || b[at] == 13) b[at] = 'X';
        }
      }},
@@ -120,7 +128,7 @@ TEST(TdfDamage, DamagedFilesNeverCrash) {
   }
   std::mt19937 random(17);
   for (const auto& [fileName, original] : files) {
-    ASSERT_GT(original.size(), 233u) << fileName;
+    ASSERT_GT(original.size(), kTdfFirstRecord + kTdfGlyphDataPosition) << fileName;
     for (const Damage& damage : kDamages) {
       SCOPED_TRACE(fileName + ": " + damage.name);
       for (int variant = 0; variant < 40; ++variant) {

@@ -123,8 +123,10 @@ TEST(TdfReader, FontHeaderAndSharedGlyphs) {
   record.glyphs = {{'A', std::string("\x01\x01X\x07\0", 5)},
                    {'a', std::string("\x01\x01X\x07\0", 5)}};
   std::string bytes = TdfFile({record});
-  bytes[4 + 20] = 12;    // a name length byte that overstates the name, as many files have
-  bytes[17 + 20] = 'x';  // reserved bytes that are not 0 are ignored
+  // A name length byte that overstates the name, as many files have, and
+  // reserved bytes that are not 0: both are ignored.
+  bytes[kTdfFirstRecord + 4] = 12;
+  bytes[kTdfFirstRecord + 17] = 'x';
   TdfReadResult result = Read(bytes);
   ASSERT_EQ(result.error, "");
   const TdfFont& font = result.bundle.fonts[0];
@@ -183,7 +185,7 @@ TEST(TdfReader, DamageDropsTheGlyphOrEndsTheBundle) {
                                      "B\0",
                                      4)}};
   const std::string good = TdfFile({record});
-  const size_t recordAt = 20;
+  const size_t recordAt = kTdfFirstRecord;
 
   std::string badOffset = good;
   badOffset[recordAt + TdfOffsetPosition('B')] = 8;  // the block holds 8 bytes
@@ -203,7 +205,7 @@ TEST(TdfReader, DamageDropsTheGlyphOrEndsTheBundle) {
   EXPECT_FALSE(result.bundle.warnings.empty());
 
   std::string badKind = good + TdfRecord(record);
-  badKind[recordAt + 21] = 7;
+  badKind[recordAt + kTdfKindPosition] = 7;
   result = Read(badKind);
   ASSERT_EQ(result.error, "");
   EXPECT_EQ(result.bundle.fonts.size(), 1u);  // the second record, after the skipped one
